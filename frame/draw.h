@@ -1,0 +1,29 @@
+// The drawing kit under every screen: palette, UI font text, glyphs, pixels,
+// two-bit tiles through colour maps, the hand cursor and presenting.
+#pragma once
+
+#include <string>
+
+#include "frame/values.h"
+#include "platform/platform.h"
+
+namespace qv {
+
+platform::Colour palettecolour(int index);
+void presentscreen();
+void plotpixel(int grid, int x, int y, int colour);
+void drawglyph(int grid, int glyph, int x, int y, int colour);
+void drawtext(int grid, const std::string& text, int x, int y, int colour);
+// lo and hi: eight row values each. qcols may be repaired to four entries.
+void drawqtile(int grid, const int* lo, const int* hi, int x, int y, ColourMap& qcols);
+void drawhand(int grid, int x, int y);
+
+// Small shared helpers of the screens.
+void fillbox(int grid, int x1, int y1, int x2, int y2, int colour);
+void drawline(int grid, int x1, int y1, int x2, int y2, int colour);
+void clearcanvas();                    // canvasgrid to backgroundcolour
+void canvastodisplay();                // copy canvasgrid onto displaygrid
+// The help line(s) at the bottom: line 0 at y 280, line 1 at y 272.
+void drawhelpline(int grid, const std::string& text, int line = 0);
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+// The hex editor and the pieces other screens share: the hex list page and
+// the entry of an address.
+#pragma once
+
+#include <vector>
+
+namespace qv {
+
+void hexeditor();
+// Clears the canvas and draws the frame, Exit and Jump buttons and one page of
+// offsets from offset on with their bytes (where the array has an element).
+void drawhexlist(int offset, const std::vector<int>& bytes, int flag);
+// 0 entered (address set, unchecked), 1 cancelled.
+int askhexaddress(int& address, int helplines);
+// The Edit / Copy Next / Copy Prev / Cancel popup: 1 cancel, 2 edit, 3 copy next, 4 copy previous.
+int hexmenu(int x, int y, int helplines);
+
+}  // namespace qv

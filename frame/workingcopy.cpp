@@ -1,0 +1,145 @@
+#include "frame/workingcopy.h"
+
+#include <cstdio>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "frame/values.h"
+#include "platform/platform.h"
+
+namespace qv {
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openrom(const char* mode) { return File(std::fopen(g.tempfile.c_str(), mode)); }
+
+long lengthof(std::FILE* f) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return 0;
+    long n = std::ftell(f);
+    return n < 0 ? 0 : n;
+}
+
+std::string hex(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%X", unsigned(v));
+    return buf;
+}
+
+// Reads count bytes from offset into out; bytes outside the file read as 0.
+void readrange(int offset, size_t count, unsigned char* out) {
+    std::fill(out, out + count, 0);
+    if (count == 0) return;
+    File f = openrom("rb");
+    if (!f) return;
+    long len = lengthof(f.get());
+    if (offset < 0 || offset >= len) return;
+    size_t avail = std::min(count, size_t(len - offset));
+    if (std::fseek(f.get(), offset, SEEK_SET) == 0) {
+        size_t got = std::fread(out, 1, avail, f.get());
+        (void)got;
+    }
+}
+
+// Writes bytes from offset on, dropping whatever would fall outside the file.
+void writerange(const char* routine, int offset, const unsigned char* bytes, size_t count) {
+    g.editedflag = 1;
+    g.checksumgood = 0;
+    if (count == 0) return;
+    File f = openrom("r+b");
+    if (!f) return;
+    long len = lengthof(f.get());
+    if (offset < 0 || offset >= len) {
+        platform::consoleLine(std::string("warning: ") + routine + " past the end of the image at 0x" + hex(offset));
+        return;
+    }
+    size_t fits = std::min(count, size_t(len - offset));
+    if (fits < count)
+        platform::consoleLine(std::string("warning: ") + routine + " past the end of the image at 0x" +
+                              hex(offset + int(fits)));
+    if (std::fseek(f.get(), offset, SEEK_SET) == 0) std::fwrite(bytes, 1, fits, f.get());
+}
+}  // namespace
+
+void readrombyte(int offset, int& value) {
+    unsigned char b;
+    readrange(offset, 1, &b);
+    value = b;
+}
+
+int rombyte(int offset) {
+    int v;
+    readrombyte(offset, v);
+    return v;
+}
+
+void readrombytes(int offset, std::vector<int>& bytes) {
+    std::vector<unsigned char> buf(bytes.size());
+    readrange(offset, buf.size(), buf.data());
+    for (size_t i = 0; i < buf.size(); ++i) bytes[i] = buf[i];
+}
+
+void readromstring(int offset, std::string& buffer) {
+    readrange(offset, buffer.size(), reinterpret_cast<unsigned char*>(buffer.data()));
+}
+
+void writerombyte(int offset, int value) {
+    unsigned char b = static_cast<unsigned char>(value & 0xFF);
+    writerange("writerombyte", offset, &b, 1);
+}
+
+void putromstring(int offset, const std::string& bytes) {
+    writerange("putromstring", offset, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+void writerombytes(int offset, const std::vector<int>& bytes) {
+    std::vector<unsigned char> buf(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) buf[i] = static_cast<unsigned char>(bytes[i] & 0xFF);
+    writerange("writerombytes", offset, buf.data(), buf.size());
+}
+
+int bankaddr(int base, int high, int low) { return (base & 0x1C000) | ((high & 0x3F) << 8) | low; }
+
+bool sumrom(int& sum, int& high, int& low) {
+    sum = high = low = 0;
+    File f = openrom("rb");
+    if (!f) return false;
+    std::vector<unsigned char> buf(1 << 16);
+    long i = 0;
+    uint32_t total = 0;
+    for (;;) {
+        size_t n = std::fread(buf.data(), 1, buf.size(), f.get());
+        if (n == 0) break;
+        for (size_t k = 0; k < n; ++k, ++i) {
+            if (i == g.gcb1)
+                high = buf[k];
+            else if (i == g.gcb2)
+                low = buf[k];
+            else
+                total += buf[k];
+        }
+    }
+    sum = int(total);
+    return true;
+}
+
+void fixchecksum(int sum) {
+    writerombyte(g.gcb1, (sum >> 8) & 0xFF);
+    writerombyte(g.gcb2, sum & 0xFF);
+    g.checksumgood = 1;
+}
+
+bool checksummatches(int sum, int high, int low) { return high == ((sum >> 8) & 0xFF) && low == (sum & 0xFF); }
+
+long romsize() {
+    File f = openrom("rb");
+    return f ? lengthof(f.get()) : 0;
+}
+
+}  // namespace qv

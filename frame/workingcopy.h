@@ -1,0 +1,32 @@
+// Byte access to the working copy, banked pointers and the global checksum.
+// Every routine opens the working copy, transfers and closes it again. Reads
+// at or past the end of the file give 0; writes there are dropped with a
+// console warning, so the working copy never changes its length.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+void readrombyte(int offset, int& value);
+int rombyte(int offset);   // the same, as a result
+// Fills the whole array (its size as the caller made it) from offset on.
+void readrombytes(int offset, std::vector<int>& bytes);
+// Overwrites the whole buffer (its length as the caller made it) from offset on.
+void readromstring(int offset, std::string& buffer);
+void writerombyte(int offset, int value);
+void putromstring(int offset, const std::string& bytes);
+// Writes the low 8 bits of every element from offset on.
+void writerombytes(int offset, const std::vector<int>& bytes);
+int bankaddr(int base, int high, int low);
+// Sums every byte but the check bytes. false when the working copy cannot be
+// read (sum, high and low are then 0).
+bool sumrom(int& sum, int& high, int& low);
+void fixchecksum(int sum);
+// Whether the stored bytes match a sum.
+bool checksummatches(int sum, int high, int low);
+// The working copy's length in bytes (0 when it cannot be read).
+long romsize();
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+// The file-system calls the program needs beyond plain file streams.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+std::string currentDirectory() {
+    std::string buf(4096, '\0');
+    if (!::getcwd(buf.data(), buf.size())) return ".";
+    buf.resize(std::char_traits<char>::length(buf.c_str()));
+    if (buf.size() > 1 && buf.back() == '/') buf.pop_back();
+    return buf == "/" ? "" : buf;
+}
+
+bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    if (a.empty() || b.empty() || ::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+long fileLength(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return -1;
+    struct stat st;
+    long n = (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) ? long(st.st_size) : -1;
+    ::close(fd);
+    return n;
+}
+
+bool canWrite(const std::string& path) {
+    if (isDirectory(path)) return false;
+    // Opened for writing without truncation: an existing file keeps its bytes.
+    bool existed = fileExists(path);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    if (!existed) ::unlink(path.c_str());
+    return true;
+}
+
+bool makeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }
+
+std::string homeDirectory() {
+    const char* h = std::getenv("HOME");
+    std::string s = h && *h ? h : "/";
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::vector<DirEntry> listDirectory(const std::string& path) {
+    std::vector<DirEntry> out;
+    DIR* d = ::opendir(path.empty() ? "." : path.c_str());
+    if (!d) return out;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        out.push_back({name, isDirectory(path + (path.empty() || path.back() == '/' ? "" : "/") + name)});
+    }
+    ::closedir(d);
+    std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    return out;
+}
+
+bool copyFileSafely(const std::string& from, const std::string& to) {
+    int in = ::open(from.c_str(), O_RDONLY);
+    if (in < 0) return false;
+    std::string dir = to.substr(0, to.find_last_of('/') + 1);
+    std::string base = to.substr(dir.size());
+    static std::mt19937 rng(std::random_device{}());
+    std::string tmp;
+    int out = -1;
+    for (int tries = 0; tries < 20 && out < 0; ++tries) {
+        tmp = dir + "." + base + ".part" + std::to_string(rng() % 1000000);
+        out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (out < 0 && errno != EEXIST) break;
+    }
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    std::vector<char> buf(1 << 16);
+    for (;;) {
+        ssize_t n = ::read(in, buf.data(), buf.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = ::write(out, buf.data() + done, size_t(n - done));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok) break;
+    }
+    // Keep the permissions of a file being replaced.
+    struct stat st;
+    if (ok && ::stat(to.c_str(), &st) == 0) ::fchmod(out, st.st_mode & 07777);
+    if (ok && ::fsync(out) != 0) ok = false;
+    if (::close(out) != 0) ok = false;
+    ::close(in);
+    if (ok && ::rename(tmp.c_str(), to.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+}  // namespace platform
