@@ -1,13 +1,33 @@
 #include "wiring.h"
 
+#include "characters/names.h"
 #include "frame/editmenu.h"
+#include "frame/optionchooser.h"
+#include "map/names.h"
 #include "misc/miscmenu.h"
+#include "rooms/names.h"
+#include "text/gametext.h"
+#include "text/pickers.h"
 
 namespace qv {
 
 void wirescreens() {
     EditMenuScreens& e = editmenuscreens();
     e.miscmenu = [] { miscmenu(); };
+    e.pickcharacter = [](int& id, int exitstyle, int mode) { return pickcharacter(id, exitstyle, mode); };
+    e.pickability = [](int& id, int exitstyle) { return pickability(id, exitstyle); };
+    e.predrawfont = [] { predrawfont(); };
+
+    OptionNames& o = optionnames();
+    o.schemename = schemename;
+    o.racename = racename;
+    o.soundkindname = soundkindname;
+    o.vehiclename = vehiclename;
+    o.flowname = flowname;
+    o.occlusionname = occlusionname;
+    o.structtypename = structtypename;
+    o.mapcmdtypename = mapcmdtypename;
+    o.mapsubtypename = mapsubtypename;
 }
 
 }  // namespace qv

@@ -100,6 +100,8 @@ void readlines(const std::string& bytes, const LineReader& reader) {
 namespace {
 
 bool readfile(const std::string& path, std::string& out) {
+    // A folder opens as an empty stream: it is no file (an empty file name names the folder).
+    if (!platform::fileExists(path) || platform::isDirectory(path)) return false;
     std::ifstream f(path, std::ios::binary);
     if (!f) return false;
     std::stringstream ss;

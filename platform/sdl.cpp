@@ -126,6 +126,12 @@ void handle(const SDL_Event& ev) {
                 mouse().buttons &= ~(1 << 24);
         }
         break;
+    case SDL_QUIT:
+        // Ctrl+C or a termination request: handled as a close of the main (first)
+        // window, so the program unwinds as when its close box is used and
+        // unsaved edits are still asked about.
+        if (!windows().empty()) postMessage(windows().begin()->first, messageNumber("WindowClose"), 0, 0, 0);
+        break;
     case SDL_WINDOWEVENT: {
         int win = windowForSdlId(ev.window.windowID);
         if (!win) break;
@@ -243,8 +249,11 @@ void hide(WindowRec& w) {
 }
 
 void waitEvent() {
+    // The wait wakes now and then even without an event: SDL turns a signal
+    // (Ctrl+C, a termination request) into SDL_QUIT only when it looks at its
+    // queue, and a wait with no time limit would not look until the next event.
     SDL_Event ev;
-    if (SDL_WaitEvent(&ev)) handle(ev);
+    if (SDL_WaitEventTimeout(&ev, 250)) handle(ev);
 }
 
 bool pollEvent() {

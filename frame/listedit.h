@@ -1,0 +1,20 @@
+// What list editors share: the popup that asks what to do with the chosen
+// entry, and inserting or removing one byte of a byte string in memory.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// The Edit / Insert / Delete / Cancel popup with its top-left at x, y; the
+// bottom helplines help lines are blanked while it shows.
+// 1 cancel, 2 edit, 3 insert, 4 delete.
+int editpopup(int x, int y, int helplines);
+
+// Puts byte (its low 8 bits) before position pos of s; pos at or past the
+// end appends, pos 0 or below prepends.
+void insertbyte(std::string& s, int byte, int pos);
+// Removes byte pos of s; a position outside s leaves it unchanged.
+void deletebyte(std::string& s, int pos);
+
+}  // namespace qv

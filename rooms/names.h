@@ -1,0 +1,24 @@
+// The display names of room colouring schemes, flow types and the fields of
+// structural tiles. Each compares its argument with the known values and
+// reads nothing else.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// "classic", "white", "encs.", "currents", "access" for schemes 0..4; "?" otherwise.
+std::string schemename(int scheme);
+// "No flow", "Ocean", "Cloud", "River" for 0..3; "???" otherwise.
+std::string flowname(int flow);
+// Seven characters for the basic subtypes 0..7; "???" otherwise.
+std::string structtypename(int subtype);
+// "none", "bottom", "top", "total" for 0..3; empty otherwise.
+std::string occlusionname(int occlusion);
+// "music", "jingle", "sfx", "???" for 0..3; empty otherwise.
+std::string soundkindname(int kind);
+// Ride 0 is "foot" when nonezero is 0 and "? none" otherwise; then "island",
+// "glider", "bike"; empty otherwise.
+std::string vehiclename(int ride, int nonezero);
+
+}  // namespace qv

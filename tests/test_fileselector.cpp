@@ -1,0 +1,420 @@
+// The file selector: listing, the ".gb" filter, how names are shortened,
+// choosing, the checks before it returns, New File and New directory.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frame/fileselector.h"
+#include "tests/fixtures/image.h"
+#include "tests/fixtures/screen.h"
+#include "tests/harness.h"
+
+namespace {
+
+using namespace qv;
+using qvtest::ScreenTest;
+using qvtest::showsglyph;
+using qvtest::showstext;
+
+const char dots = char(0xC2);   // the ellipsis glyph's byte in the shortened texts
+
+TEST(FileSelectorNames, FoldersAndParents) {
+    struct Case {
+        const char *path, *directory, *parent;
+    };
+    const Case cases[] = {
+        {"/games/roms/legend.gb", "/games/roms/", "/games/"},
+        {"/games/roms/", "/games/roms/", "/games/"},
+        {"/games/", "/games/", "/"},
+        {"/", "/", ""},                                    // from a root: the drives
+        {"C:\\games\\roms\\legend.gb", "C:\\games\\roms\\", "C:\\games\\"},
+        {"/games\\roms/x", "/games\\roms/", "/games\\"},    // both separators count
+        {"legend.gb", "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(selectordirectory(c.path), c.directory) << c.path;
+        EXPECT_EQ(selectorparent(c.path), c.parent) << c.path;
+    }
+}
+
+TEST(FileSelectorNames, RowsShortenLongNames) {
+    struct Case {
+        const char* entry;
+        std::string dirrow, filerow;
+    };
+    const Case cases[] = {
+        {"sub/", "sub", "sub/"},
+        {"abcdefghijkl/", "abcdefghijkl", "abcdefghijkl/"},                          // 13: whole
+        {"abcdefghijklm/", "abcdefghijklm", std::string(1, dots) + "cdefghijklm/"},
+        {"abcdefghijklmn/", std::string("abcdefghijkl") + dots, std::string(1, dots) + "defghijklmn/"},
+        {"abcdefghijklmnopqrst/", std::string("abcdefghijkl") + dots, std::string(1, dots) + "jklmnopqrst/"},
+        {"/", "/", "/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shortdirname(c.entry), c.dirrow) << c.entry;
+        EXPECT_EQ(shortfilename(c.entry), c.filerow) << c.entry;
+    }
+    // A file keeps its extension in sight.
+    EXPECT_EQ(shortfilename("legend_of_the_tower.gb"), std::string(1, dots) + "the_tower.gb");
+    EXPECT_EQ(shortfilename("thirteen_c.gb"), "thirteen_c.gb");
+}
+
+TEST(FileSelectorNames, CharactersAllowedInANewName) {
+    for (int ch = 0; ch < 256; ++ch) {
+        bool want = ch >= 0x20 && ch <= 0x7E && std::string("\\/:*?\"<>|").find(char(ch)) == std::string::npos;
+        EXPECT_EQ(allowedinname(ch), want) << ch;
+    }
+    EXPECT_FALSE(allowedinname(-1));
+}
+
+class FileSelector : public ScreenTest {
+protected:
+    std::string folder;
+    void SetUp() override {
+        ScreenTest::SetUp();
+        folder = dir.file("pick/");
+        ::mkdir(folder.c_str(), 0755);
+    }
+    void image(const std::string& name, size_t size = 0x20000) { qvtest::TestImage(size).save(folder + name); }
+    void subfolder(const std::string& name) { ::mkdir((folder + name).c_str(), 0755); }
+    // Runs the selector on queued input; the path comes back through path.
+    int pick(std::string& path, int save, int othertype, const std::string& input, const std::string& ext = ".gb") {
+        g.quitflag = 0;
+        platform::clearInput();
+        script(input);
+        return fileselector(path, save, othertype, ext);
+    }
+    std::string shot(const std::string& name) const { return dir.file(name); }
+};
+
+TEST_F(FileSelector, ListsFoldersAndFilesWithTheirSizeColours) {
+    subfolder("sub");
+    image("a.gb");
+    image("b.gb", 10);
+    std::string path = folder + "a.gb";
+    EXPECT_EQ(pick(path, 0, 0, "close\n"), 1);
+    EXPECT_EQ(path, "");
+    platform::GridData s = qvtest::shown();
+    EXPECT_TRUE(showstext(s, folder.substr(0, 32), 16, 16, g.paneltextcolour));
+    EXPECT_TRUE(showstext(s, "sub", 24, 88, g.listtextcolour));
+    EXPECT_TRUE(showstext(s, "a.gb", 160, 88, g.validtextcolour));
+    EXPECT_TRUE(showstext(s, "b.gb", 160, 104, g.invalidtextcolour));
+    // The folder column is highlighted first: its entry's full name above the lists.
+    EXPECT_TRUE(showstext(s, "sub/", 16, 32, g.paneltextcolour));
+    EXPECT_TRUE(showstext(s, "    Up    ", 16, 52, g.buttontextcolour));
+    EXPECT_TRUE(showstext(s, " backspace:up  esc:cancel  C:filter", 0, 280, g.helplinetextcolour));
+
+    // Any other file: one colour; save mode adds New File and X.
+    path = folder;
+    EXPECT_EQ(pick(path, 1, 1, "close\n", ".bmp"), 1);
+    s = qvtest::shown();
+    EXPECT_TRUE(showstext(s, "a.gb", 160, 88, g.listtextcolour));
+    EXPECT_TRUE(showstext(s, "b.gb", 160, 104, g.listtextcolour));
+    EXPECT_TRUE(showstext(s, " New File ", 192, 52, g.buttontextcolour));
+    EXPECT_TRUE(showstext(s, " backspace:up  esc:cancel  X:new", 0, 280, g.helplinetextcolour));
+}
+
+TEST_F(FileSelector, APathWithoutSeparatorListsTheDrives) {
+    for (int save : {0, 1}) {
+        std::string path = "legend.gb";
+        EXPECT_EQ(pick(path, save, 0, "close\n"), 1);
+        platform::GridData s = qvtest::shown();
+        EXPECT_TRUE(showstext(s, "/", 24, 88, g.listtextcolour));
+        EXPECT_TRUE(showstext(s, "    Up    ", 16, 52, g.disabledtextcolour));
+        EXPECT_EQ(s.at(17, 49), colour(g.disabledcolour));
+        if (save) {
+            EXPECT_TRUE(showstext(s, " New File ", 192, 52, g.disabledtextcolour));
+        }
+        // The file column is empty.
+        for (int y = 80; y <= 247; ++y)
+            for (int x = 152; x <= 271; ++x) ASSERT_EQ(s.at(x, y), colour(g.listcolour)) << x << "," << y;
+    }
+    // A drive is chosen like a folder; Up from it goes back to the drives.
+    std::string path;
+    EXPECT_EQ(pick(path, 0, 1, "key Z\nclose\n"), 1);
+    EXPECT_TRUE(showstext(qvtest::shown(), "/", 16, 16, g.paneltextcolour));
+    EXPECT_TRUE(showstext(qvtest::shown(), "    Up    ", 16, 52, g.buttontextcolour));
+}
+
+TEST_F(FileSelector, TheFilterShowsOnlyLowerCaseGbFiles) {
+    g.gbfilter = 1;
+    subfolder("sub");
+    image("A.GB");
+    image("c.bin");
+    image("d.gb");
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 0, 0, "close\n"), 1);
+    platform::GridData s = qvtest::shown();
+    EXPECT_TRUE(showstext(s, "sub", 24, 88, g.listtextcolour)) << "folders are always listed";
+    EXPECT_TRUE(showstext(s, "d.gb", 160, 88, g.validtextcolour));
+    EXPECT_FALSE(showstext(s, "A.GB", 160, 88, g.validtextcolour));
+    EXPECT_EQ(s.at(160, 104), colour(g.listcolour)) << "one file only";
+
+    // C switches it off (in every mode) and lists again.
+    for (int save : {0, 1}) {
+        path = folder;
+        EXPECT_EQ(pick(path, save, 0, "key C\nclose\n"), 1);
+        s = qvtest::shown();
+        EXPECT_TRUE(showstext(s, "A.GB", 160, 88, g.validtextcolour)) << save;
+        EXPECT_TRUE(showstext(s, "c.bin", 160, 104, g.validtextcolour)) << save;
+        EXPECT_TRUE(showstext(s, "d.gb", 160, 120, g.validtextcolour)) << save;
+    }
+    // Other files start unfiltered.
+    path = folder;
+    EXPECT_EQ(pick(path, 0, 1, "close\n"), 1);
+    EXPECT_TRUE(showstext(qvtest::shown(), "A.GB", 160, 88, g.listtextcolour));
+}
+
+TEST_F(FileSelector, LongNamesAreShortenedOnScreen) {
+    subfolder("abcdefghijklmnopqrst");   // 20 characters
+    image("a_long_file_name.gb");
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 0, 0, "close\n"), 1);
+    platform::GridData s = qvtest::shown();
+    EXPECT_TRUE(showstext(s, "abcdefghijkl", 24, 88, g.listtextcolour));
+    EXPECT_TRUE(showsglyph(s, g.dotsglyph, 24 + 8 * 12, 88, g.listtextcolour));
+    EXPECT_TRUE(showsglyph(s, g.dotsglyph, 160, 88, g.validtextcolour));
+    EXPECT_TRUE(showstext(s, "file_name.gb", 168, 88, g.validtextcolour));
+
+    // A highlighted name longer than 32 characters: 31 of them and the glyph.
+    std::string longname = "0123456789012345678901234567890123456789.gb";
+    std::string only = dir.file("only/");
+    ::mkdir(only.c_str(), 0755);
+    qvtest::TestImage().save(only + longname);
+    path = only;
+    EXPECT_EQ(pick(path, 0, 0, "close\n"), 1);
+    s = qvtest::shown();
+    EXPECT_TRUE(showstext(s, longname.substr(0, 31), 16, 32, g.paneltextcolour));
+    EXPECT_TRUE(showsglyph(s, g.dotsglyph, 264, 32, g.paneltextcolour));
+}
+
+TEST_F(FileSelector, ChoosingInLoadMode) {
+    subfolder("sub");
+    qvtest::TestImage().save(folder + "sub/inner.gb");
+    image("good.gb");
+    image("short.gb", 16);
+    ASSERT_EQ(::symlink((folder + "gone.gb").c_str(), (folder + "broken.gb").c_str()), 0);   // opens for nobody
+    struct Case {
+        const char* input;
+        int result;
+        std::string chosen;   // below the folder
+    };
+    const Case cases[] = {
+        {"key Right\nkey Down\nkey Z\n", 0, "good.gb"},
+        {"key Right\nkey Down\nkey Enter\n", 0, "good.gb"},
+        {"key Z\nkey Z\n", 0, "sub/inner.gb"},                          // into the folder; its only file
+        {"key Z\nkey Backspace\nkey Right\nkey Down\nkey Z\n", 0, "good.gb"},
+        {"key Right\nkey Down\nkey Down\nkey Z\nkey Z\n", 0, "short.gb"},   // "Load anyway?" Yes
+        {"key Right\nkey Down\nkey Down\nkey Z\nkey Right\nkey Z\nkey Esc\n", 1, ""},   // No: back, then Esc
+        {"key Right\nkey Down\nkey Left\nkey Z\nkey Right\nkey Z\n", 0, "good.gb"},   // the row stays
+        {"key Right\nkey Down\nkey Down\nkey Down\nkey Z\nkey Esc\n", 1, ""},      // an empty row: nothing
+        {"key X\nkey D\nkey Right\nkey Down\nkey Z\n", 0, "good.gb"},               // no New File here
+        {"key Esc\n", 1, ""},
+        {"close\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        std::string path = folder + "good.gb";
+        EXPECT_EQ(pick(path, 0, 0, c.input), c.result) << c.input;
+        EXPECT_EQ(path, c.chosen.empty() ? "" : folder + c.chosen) << c.input;
+        EXPECT_EQ(platform::pendingInputs(), 0u) << c.input;
+    }
+    EXPECT_FALSE(platform::fileExists(folder + "sub/x"));
+}
+
+TEST_F(FileSelector, AFileThatCannotBeOpenedGivesANotice) {
+    image("good.gb");
+    ASSERT_EQ(::symlink((folder + "gone.gb").c_str(), (folder + "broken.gb").c_str()), 0);
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 0, 0, "key Z\nshot " + shot("n.bmp") + "\nkey Z\nkey Down\nkey Z\n"), 0);
+    EXPECT_EQ(path, folder + "good.gb") << "back to the list after OK";
+    EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(shot("n.bmp")), "  Unable to   ", "  open file   ", 92, 92));
+}
+
+TEST_F(FileSelector, AWrongSizeAsksBeforeLoading) {
+    image("short.gb", 16);
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 0, 0, "key Z\nshot " + shot("q.bmp") + "\nkey Z\n"), 0);
+    EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(shot("q.bmp")), "Bad file size ", " Load anyway? ", 92, 88));
+    // Any other file has no size to keep.
+    path = folder;
+    EXPECT_EQ(pick(path, 0, 1, "key Z\n"), 0);
+    EXPECT_EQ(path, folder + "short.gb");
+}
+
+TEST_F(FileSelector, ClickAreas) {
+    subfolder("sub");
+    qvtest::TestImage().save(folder + "sub/inner.gb");
+    image("a.gb");
+    image("b.gb");
+    struct Case {
+        const char* input;
+        int result;
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {"click 156 84\n", 0, "a.gb"},            // y 84: row 0
+        {"click 267 100\n", 0, "b.gb"},           // row 1
+        {"click 200 244\nkey Esc\n", 1, ""},      // below the last row
+        {"click 155 90\nkey Esc\n", 1, ""},       // left of the file rows
+        {"click 268 90\nkey Esc\n", 1, ""},
+        {"click 20 84\nkey Z\n", 0, "sub/inner.gb"},
+        {"click 131 243\nkey Esc\n", 1, ""},      // row 9 of the folders: no entry there
+        {"click 104 48\n", 1, ""},                // Cancel
+        {"click 183 63\n", 1, ""},
+        {"click 184 55\nkey Right\nkey Z\n", 0, "a.gb"},   // between the buttons
+        {"click 96 50\nkey Right\nkey Z\n", 0, "a.gb"},
+        {"click 16 48\nclick 20 84\nkey Right\nkey Z\n", 0, "a.gb"},   // Up, then back into the folder
+        {"click 200 50\nkey Right\nkey Z\n", 0, "a.gb"},   // New File does nothing in load mode
+        {"click 100 100\nkey Right\nkey Z\n", 0, "a.gb"},  // folder row 1 holds no entry
+    };
+    for (const Case& c : cases) {
+        std::string path = folder;
+        EXPECT_EQ(pick(path, 0, 0, c.input), c.result) << c.input;
+        EXPECT_EQ(path, c.chosen.empty() ? "" : folder + c.chosen) << c.input;
+    }
+}
+
+TEST_F(FileSelector, ScrollingAColumn) {
+    std::string many = dir.file("many/");
+    ::mkdir(many.c_str(), 0755);
+    char name[16];
+    for (int i = 0; i < 25; ++i) {
+        std::snprintf(name, sizeof name, "f%02d.bin", i);
+        qvtest::writefile(many + name, "x");
+    }
+    struct Case {
+        int downs, ups;
+        const char* chosen;
+        bool downbar, upbar;
+    };
+    const Case cases[] = {
+        {9, 0, "f09.bin", true, false},
+        {10, 0, "f10.bin", true, true},
+        {23, 0, "f23.bin", true, true},   // offset 14
+        {24, 0, "f24.bin", false, true},  // offset 15: the last entry in the last row
+        {30, 0, "f24.bin", false, true},  // further Downs do nothing
+        {24, 9, "f15.bin", false, true},  // Up to row 0
+        {24, 12, "f12.bin", true, true},  // Up at row 0 scrolls up
+    };
+    for (const Case& c : cases) {
+        std::string path = many;
+        std::string input = "key Down " + std::to_string(c.downs) + "\n";
+        if (c.ups) input += "key Up " + std::to_string(c.ups) + "\n";
+        input += "key Z\n";
+        EXPECT_EQ(pick(path, 0, 1, input), 0) << c.downs << " " << c.ups;
+        EXPECT_EQ(path, many + c.chosen) << c.downs << " " << c.ups;
+        platform::GridData s = qvtest::shown();
+        EXPECT_EQ(s.at(153, 250) == colour(g.scrollcolour), c.downbar) << c.downs << " " << c.ups;
+        EXPECT_EQ(s.at(153, 74) == colour(g.scrollcolour), c.upbar) << c.downs << " " << c.ups;
+    }
+    // The scroll bars by click: down twice, up once, then row 0.
+    std::string path = many;
+    EXPECT_EQ(pick(path, 0, 1, "click 160 250\nclick 271 255\nclick 152 72\nkey Z\n"), 0);
+    EXPECT_EQ(path, many + "f01.bin");
+    // The folder column's bar area on an empty folder column does nothing.
+    path = many;
+    EXPECT_EQ(pick(path, 0, 1, "click 20 250\nkey Z\n"), 0);
+    EXPECT_EQ(path, many + "f00.bin");
+}
+
+TEST_F(FileSelector, ChoosingAnExistingFileToWriteAlwaysAsks) {
+    image("good.gb");
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 1, 0, "key Z\nshot " + shot("q.bmp") + "\nkey Z\n"), 0);
+    EXPECT_EQ(path, folder + "good.gb");
+    EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(shot("q.bmp")), "  Overwrite   ", "existing file?", 92, 88));
+    path = folder;
+    EXPECT_EQ(pick(path, 1, 0, "key Z\nkey Right\nkey Z\nkey Esc\n"), 1);
+    EXPECT_EQ(qvtest::readbytes(folder + "good.gb"), qvtest::TestImage().bytes) << "the check leaves it whole";
+}
+
+TEST_F(FileSelector, NewFileNames) {
+    image("good.gb");
+    struct Case {
+        int appendgb, othertype;
+        const char* typed;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {1, 0, "game", "game.gb"},
+        {1, 0, "game.bin", "game.bin"},     // a dot anywhere: as typed
+        {1, 0, "v1.2save", "v1.2save"},
+        {0, 0, "game", "game"},
+        {1, 1, "pic", "pic.bmp"},           // other files get the caller's extension
+        {0, 1, "pic", "pic.bmp"},
+        {0, 1, "pic.png", "pic.png"},
+        {0, 0, "a/b:c*d?e\"f<g>h|i\\j", "abcdefghij"},   // characters no file name may hold
+        {0, 0, "my save", "my save"},
+    };
+    for (const Case& c : cases) {
+        g.appendgb = c.appendgb;
+        std::string path = folder;
+        EXPECT_EQ(pick(path, 1, c.othertype, std::string("key X\ntype ") + c.typed + "\nkey Enter\n", ".bmp"), 0)
+            << c.typed;
+        EXPECT_EQ(path, folder + c.chosen) << c.typed;
+        EXPECT_EQ(platform::pendingInputs(), 0u) << c.typed << ": no question for a new name";
+        EXPECT_FALSE(platform::fileExists(path)) << "the check leaves no file behind";
+    }
+}
+
+TEST_F(FileSelector, TheNameEntry) {
+    image("good.gb");
+    struct Case {
+        const char* input;
+        int result;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"key X\ntype abcx\nkey Backspace\nkey Backspace\ntype d\nkey Enter\n", 0, "abd"},
+        {"key X\ntype abc\nclick 100 100\nkey Enter\n", 0, "abc"},    // clicks do nothing
+        {"key X\nkey Enter\nkey Esc\n", 1, ""},                      // an empty name: back to the list
+        {"key X\ntype abc\nkey Esc\nkey Esc\n", 1, ""},              // Esc abandons the name
+        {"click 192 48\ntype new\nkey Enter\n", 0, "new"},           // the button
+        {"click 271 63\ntype new\nkey Enter\n", 0, "new"},
+        {"key X\ntype good.gb\nkey Enter\nkey Z\n", 0, "good.gb"},   // exists: asks, Yes
+        {"key X\ntype good.gb\nkey Enter\nkey Right\nkey Z\nkey Esc\n", 1, ""},
+        {"key X\ntype abc\nclose\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        std::string path = folder;
+        EXPECT_EQ(pick(path, 1, 0, c.input), c.result) << c.input;
+        EXPECT_EQ(path, *c.chosen ? folder + c.chosen : "") << c.input;
+        EXPECT_EQ(platform::pendingInputs(), 0u) << c.input;
+    }
+    // While the name is typed, the entry box and its help lines are shown.
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 1, 0, "key X\ntype ab\nshot " + shot("e.bmp") + "\nkey Esc\nkey Esc\n"), 1);
+    platform::GridData s = qvtest::readshot(shot("e.bmp"));
+    EXPECT_TRUE(showstext(s, "ab", 24, 32, g.entrytextcolour));
+    EXPECT_TRUE(showstext(s, " type a filename", 0, 272, g.helplinetextcolour));
+    EXPECT_TRUE(showstext(s, " enter:done  esc:cancel", 0, 280, g.helplinetextcolour));
+}
+
+TEST_F(FileSelector, NewDirectory) {
+    subfolder("sub");
+    std::string path = folder;
+    // The new folder is made and listed (before "sub"); into it, and a new file there.
+    EXPECT_EQ(pick(path, 1, 0, "key D\ntype maps\nkey Enter\nkey Z\nkey X\ntype in.gb\nkey Enter\n"), 0);
+    EXPECT_TRUE(platform::isDirectory(folder + "maps"));
+    EXPECT_EQ(path, folder + "maps/in.gb");
+    // An empty name makes nothing; D in load mode does nothing.
+    path = folder;
+    EXPECT_EQ(pick(path, 1, 0, "key D\nkey Enter\nkey Esc\n"), 1);
+    path = folder;
+    EXPECT_EQ(pick(path, 0, 0, "key D\ntype qq\nkey Enter\nkey Esc\n"), 1);
+    EXPECT_FALSE(platform::fileExists(folder + "qq"));
+}
+
+TEST_F(FileSelector, ANewFileInAFolderThatCannotTakeItGivesANotice) {
+    // The folder listed has gone (here: it is a file now), so no file can be made in it.
+    std::string gone = dir.file("gone/");
+    ::mkdir(gone.c_str(), 0755);
+    std::string path = gone + "old.gb";
+    ::rmdir(gone.c_str());
+    qvtest::writefile(dir.file("gone"), "a file");
+    EXPECT_EQ(pick(path, 1, 0, "key X\ntype new.gb\nkey Enter\nshot " + shot("n.bmp") + "\nkey Z\nkey Esc\n"), 1);
+    EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(shot("n.bmp")), "  Unable to   ", "  open file   ", 92, 92));
+    EXPECT_EQ(qvtest::readfile(dir.file("gone")), "a file");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The display names of races, creature types, elements, statuses, room and
+// structural-tile fields and map instructions.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "characters/names.h"
+#include "frame/values.h"
+#include "map/names.h"
+#include "rooms/names.h"
+
+namespace {
+
+using namespace qv;
+
+class Names : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zerovalues();
+        setbuiltins();
+    }
+};
+
+struct Case {
+    std::function<std::string(int)> lookup;
+    const char* what;
+    int value;
+    const char* name;
+};
+
+void check(const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(c.lookup(c.value), c.name) << c.what << "(" << c.value << ")";
+}
+
+TEST_F(Names, CharacterNamesFromTheBuiltInKeys) {
+    check({
+        {racename, "racename", 0, "Human"},
+        {racename, "racename", 2, "Monster"},
+        {racename, "racename", 3, "???"},
+        {racename, "racename", 4, ""},
+        {racename, "racename", -1, ""},
+        {crtypename, "crtypename", 0, "Neutral"},
+        {crtypename, "crtypename", 1, "Aquatic"},
+        {crtypename, "crtypename", 2, "Ogrish"},
+        {crtypename, "crtypename", 4, "Draconic"},
+        {crtypename, "crtypename", 8, "Unholy"},
+        {crtypename, "crtypename", 3, "Multiple"},
+        {crtypename, "crtypename", 15, "Multiple"},
+        {elementname, "elementname", 0, "Fire"},
+        {elementname, "elementname", 7, "Quake"},
+        {elementname, "elementname", 8, ""},
+        {elementname, "elementname", -1, ""},
+        {statusname, "statusname", 0, "Death"},
+        {statusname, "statusname", 7, "Sleep"},
+        {statusname, "statusname", 8, ""},
+        {statusname, "statusname", -1, ""},
+    });
+}
+
+TEST_F(Names, CharacterNamesAreCut) {
+    g.race1 = "Mutantoids";
+    g.race3 = "Robotic";
+    g.crtypem = "Several types";
+    g.element2 = "Electricity";
+    g.status5 = "Confusion";
+    check({
+        {racename, "racename", 1, "Mutanto"},
+        {racename, "racename", 3, "Robotic"},
+        {crtypename, "crtypename", 6, "Several "},
+        {elementname, "elementname", 2, "Electric"},
+        {statusname, "statusname", 5, "Confusio"},
+    });
+}
+
+TEST_F(Names, RoomAndMapNames) {
+    auto vehicle0 = [](int v) { return vehiclename(v, 0); };
+    auto vehicle1 = [](int v) { return vehiclename(v, 1); };
+    check({
+        {schemename, "schemename", 0, "classic"},
+        {schemename, "schemename", 4, "access"},
+        {schemename, "schemename", 5, "?"},
+        {schemename, "schemename", -1, "?"},
+        {flowname, "flowname", 0, "No flow"},
+        {flowname, "flowname", 3, "River"},
+        {flowname, "flowname", 4, "???"},
+        {structtypename, "structtypename", 0, "normal "},
+        {structtypename, "structtypename", 4, "south  "},
+        {structtypename, "structtypename", 7, "east   "},
+        {structtypename, "structtypename", 8, "???"},
+        {structtypename, "structtypename", -1, "???"},
+        {occlusionname, "occlusionname", 3, "total"},
+        {occlusionname, "occlusionname", 4, ""},
+        {occlusionname, "occlusionname", -1, ""},
+        {soundkindname, "soundkindname", 2, "sfx"},
+        {soundkindname, "soundkindname", 3, "???"},
+        {soundkindname, "soundkindname", 4, ""},
+        {vehicle0, "vehiclename(v, 0)", 0, "foot"},
+        {vehicle1, "vehiclename(v, 1)", 0, "? none"},
+        {vehicle1, "vehiclename(v, 1)", 1, "island"},
+        {vehicle0, "vehiclename(v, 0)", 3, "bike"},
+        {vehicle0, "vehiclename(v, 0)", 4, ""},
+        {vehicle0, "vehiclename(v, 0)", -1, ""},
+        {mapcmdtypename, "mapcmdtypename", 0, "single"},
+        {mapcmdtypename, "mapcmdtypename", 3, "END"},
+        {mapcmdtypename, "mapcmdtypename", 4, ""},
+        {mapsubtypename, "mapsubtypename", 0, "outline"},
+        {mapsubtypename, "mapsubtypename", 3, "solid+"},
+        {mapsubtypename, "mapsubtypename", -1, ""},
+    });
+}
+
+}  // namespace
