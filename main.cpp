@@ -1,9 +1,11 @@
 // quorvantel [--headless=SCRIPT] [--console]
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "frame/program.h"
+#include "frame/values.h"
 #include "platform/platform.h"
 #include "wiring.h"
 
@@ -24,6 +26,13 @@ int main(int argc, char** argv) {
     }
     if (headless) {
         platform::start(platform::Backend::Headless);
+        // A script that ran out ends the run; the working copy it made goes with it.
+        platform::setExhaustedHandler([] {
+            platform::consoleLine("headless: input exhausted");
+            if (qv::g.tempcreated && !qv::g.keeptemp) platform::deleteFile(qv::g.tempfile);
+            std::fflush(stderr);
+            std::_Exit(3);
+        });
         std::string error;
         if (!platform::queueScriptFile(script, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());

@@ -1,10 +1,12 @@
 #include "wiring.h"
 
 #include "characters/names.h"
+#include "characters/valuetables.h"
 #include "frame/editmenu.h"
 #include "frame/optionchooser.h"
 #include "map/names.h"
 #include "misc/miscmenu.h"
+#include "misc/misctools.h"
 #include "rooms/names.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
@@ -17,6 +19,11 @@ void wirescreens() {
     e.pickcharacter = [](int& id, int exitstyle, int mode) { return pickcharacter(id, exitstyle, mode); };
     e.pickability = [](int& id, int exitstyle) { return pickability(id, exitstyle); };
     e.predrawfont = [] { predrawfont(); };
+
+    misctools().silvervalues = [] {
+        int index = 0;
+        picktablevalue(index, 3);
+    };
 
     OptionNames& o = optionnames();
     o.schemename = schemename;

@@ -217,6 +217,22 @@ void readroomfile() {
 
 }  // namespace
 
+void choosealternativetempfile() {
+    say("generating alternative tempfile path");
+    std::string candidate;
+    bool found = false;
+    for (int i = 0; i <= 9999; ++i) {
+        candidate = g.programdir + "temp" + fourdigits(i) + ".tmp";
+        if (!platform::fileExists(candidate)) {
+            found = true;
+            break;
+        }
+    }
+    g.tempfile = candidate;
+    // Every name is taken: Load refuses rather than overwrite another file.
+    g.tempnamefree = found ? 1 : 0;
+}
+
 int readconfig() {
     setbuiltins();
     g.tempnamefree = 1;
@@ -228,21 +244,7 @@ int readconfig() {
     settings.line = [](const std::string& k, const std::string& v, int n) { applykey('S', k, v, n); };
     readlines(bytes, settings);
 
-    if (platform::fileExists(g.tempfile)) {
-        say("generating alternative tempfile path");
-        std::string candidate;
-        bool found = false;
-        for (int i = 0; i <= 9999; ++i) {
-            candidate = g.programdir + "temp" + fourdigits(i) + ".tmp";
-            if (!platform::fileExists(candidate)) {
-                found = true;
-                break;
-            }
-        }
-        g.tempfile = candidate;
-        // Every name is taken: Load refuses rather than overwrite another file.
-        if (!found) g.tempnamefree = 0;
-    }
+    if (platform::fileExists(g.tempfile)) choosealternativetempfile();
 
     if (g.formatfile.empty() || !readfile(g.programdir + localname(g.formatfile), bytes)) return 1;
     say("reading " + g.formatfile);

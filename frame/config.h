@@ -10,6 +10,9 @@ namespace qv {
 // file, picks the working copy's name, and reads the format, keys and
 // room-name files. 0: settings and format file read; 1: configuration failure.
 int readconfig();
+// Names the working copy by the first free temp0000.tmp .. temp9999.tmp of the
+// program folder (tempnamefree 0 when every one is taken).
+void choosealternativetempfile();
 
 // The line grammar shared by the four files: calls line(K, V, N) for every
 // finished line that holds "=". When block is given, it is asked after each

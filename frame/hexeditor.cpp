@@ -6,17 +6,14 @@
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/input.h"
+#include "frame/popup.h"
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 
 namespace qv {
 
 namespace {
-std::string hexdigits(int v, int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*X", n, unsigned(v));
-    return buf;
-}
 int rowtexty(int row) { return g.hexlisttop + g.hextextdy + g.hexrowheight * row; }
 }  // namespace
 
@@ -43,39 +40,9 @@ int askhexaddress(int& address, int helplines) {
 }
 
 int hexmenu(int x, int y, int helplines) {
-    static const char* const items[4] = {" Edit", " Copy Next", " Copy Prev", " Cancel"};
-    int selection = 0;
-    bool shown = false;  // the hand appears with the first key
-    for (;;) {
-        canvastodisplay();
-        blankhelplines(helplines);
-        fillbox(g.displaygrid, x, y, x + 87, y + 31, g.popupcolour);
-        for (int i = 0; i < 4; ++i) drawtext(g.displaygrid, items[i], x, y + 8 * i, g.popuptextcolour);
-        if (shown) drawhand(g.displaygrid, x - 8, y + 8 * selection);
-        presentscreen();
-        waitinput();
-        if (g.quitflag) return 1;
-        if (g.clickgrid) {
-            if (clickin(x, y, x + 87, y + 31)) {
-                int r = (g.clicky - y) / 8;
-                return r == 3 ? 1 : r + 2;
-            }
-            continue;
-        }
-        int k = keycode();
-        if (k == VK_ESCAPE) return 1;
-        if (!shown) {
-            shown = true;
-            continue;
-        }
-        switch (k) {
-        case 'Z':
-        case VK_RETURN: return selection == 3 ? 1 : selection + 2;
-        case VK_UP: selection = (selection + 3) % 4; break;
-        case VK_DOWN: selection = (selection + 1) % 4; break;
-        default: break;
-        }
-    }
+    // Rows 0-2 choose edit, copy next, copy previous (2..4); Cancel, Esc and a close give 1.
+    int row = popupmenu(x, y, 88, {" Edit", " Copy Next", " Copy Prev", " Cancel"}, helplines);
+    return (row < 0 || row == 3) ? 1 : row + 2;
 }
 
 void hexeditor() {

@@ -2,46 +2,14 @@
 
 #include <algorithm>
 
-#include "frame/dialogs.h"
-#include "frame/draw.h"
-#include "frame/input.h"
-#include "frame/values.h"
+#include "frame/popup.h"
 
 namespace qv {
 
 int editpopup(int x, int y, int helplines) {
-    static const char* const rows[4] = {" Edit   ", " Insert ", " Delete ", " Cancel "};
-    // Rows 0-2 choose edit, insert, delete (2..4); row 3 cancels (1).
-    auto choose = [](int row) { return row == 3 ? 1 : row + 2; };
-    int row = 0;
-    bool shown = false;  // the hand appears with the first key
-    for (;;) {
-        canvastodisplay();
-        blankhelplines(helplines);
-        fillbox(g.displaygrid, x, y, x + 63, y + 31, g.popupcolour);
-        for (int i = 0; i < 4; ++i) drawtext(g.displaygrid, rows[i], x, y + 8 * i, g.popuptextcolour);
-        if (shown) drawhand(g.displaygrid, x - 8, y + 8 * row);
-        presentscreen();
-        waitinput();
-        if (g.quitflag) return 1;
-        if (g.clickgrid) {
-            if (clickin(x, y, x + 63, y + 31)) return choose((g.clicky - y) / 8);
-            continue;
-        }
-        int k = keycode();
-        if (k == VK_ESCAPE) return 1;
-        if (!shown) {
-            shown = true;
-            continue;
-        }
-        switch (k) {
-        case 'Z':
-        case VK_RETURN: return choose(row);
-        case VK_UP: row = (row + 3) % 4; break;
-        case VK_DOWN: row = (row + 1) % 4; break;
-        default: break;
-        }
-    }
+    // Rows 0-2 choose edit, insert, delete (2..4); Cancel, Esc and a close give 1.
+    int row = popupmenu(x, y, 64, {" Edit   ", " Insert ", " Delete ", " Cancel "}, helplines);
+    return (row < 0 || row == 3) ? 1 : row + 2;
 }
 
 void insertbyte(std::string& s, int byte, int pos) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "frame/config.h"
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/fileselector.h"
@@ -48,6 +49,9 @@ int loadrom() {
         if (!last.empty()) path = last;
     }
     if (fileselector(path, 0, 0, ".gb") != 0 || isworkingcopy(path)) return 1;
+    // A file of the working copy's name that this run did not make belongs to
+    // someone else (without a settings file no other name was chosen at start-up).
+    if (g.tempnamefree && !g.tempcreated && platform::fileExists(g.tempfile)) choosealternativetempfile();
     if (!g.tempnamefree) {
         // Every working-copy name was taken at start-up: never overwrite another file.
         showok("  Unable to   ", "  open file   ", 92, 92, 1);

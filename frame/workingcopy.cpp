@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "platform/platform.h"
 
@@ -26,11 +27,6 @@ long lengthof(std::FILE* f) {
     return n < 0 ? 0 : n;
 }
 
-std::string hex(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", unsigned(v));
-    return buf;
-}
 
 // Reads count bytes from offset into out; bytes outside the file read as 0.
 void readrange(int offset, size_t count, unsigned char* out) {
@@ -56,13 +52,13 @@ void writerange(const char* routine, int offset, const unsigned char* bytes, siz
     if (!f) return;
     long len = lengthof(f.get());
     if (offset < 0 || offset >= len) {
-        platform::consoleLine(std::string("warning: ") + routine + " past the end of the image at 0x" + hex(offset));
+        platform::consoleLine(std::string("warning: ") + routine + " past the end of the image at 0x" + hexdigits(offset, 1));
         return;
     }
     size_t fits = std::min(count, size_t(len - offset));
     if (fits < count)
         platform::consoleLine(std::string("warning: ") + routine + " past the end of the image at 0x" +
-                              hex(offset + int(fits)));
+                              hexdigits(offset + int(fits), 1));
     if (std::fseek(f.get(), offset, SEEK_SET) == 0) std::fwrite(bytes, 1, fits, f.get());
 }
 }  // namespace

@@ -1,11 +1,11 @@
 #include "graphics/largepics.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frame/draw.h"
 #include "frame/input.h"
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/lpicspecs.h"
@@ -14,10 +14,10 @@
 namespace qv {
 
 void getlpicspec(int cls, int& rows, int& cols, int& addr, int& tilesper, int& top) {
-    std::vector<int> spec(56);
-    readrombytes(g.lspecpos, spec);
+    std::vector<int> table(56);
+    readrombytes(g.lspecpos, table);
     // Classes outside 0..4 are not refused; their fields read as 0 past the table.
-    auto at = [&](int i) { return i >= 0 && i < 56 ? spec[size_t(i)] : 0; };
+    auto at = [&](int i) { return i >= 0 && i < 56 ? table[size_t(i)] : 0; };
     cols = at(2 * cls);
     rows = at(2 * cls + 1);
     addr = bankaddr(g.lpicpos, at(11 + 2 * cls), at(10 + 2 * cls));
@@ -65,12 +65,6 @@ void drawlpic(int grid, int lpicid, int x, int y) {
 }
 
 namespace {
-std::string hex1(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%X", unsigned(v & 15));
-    return buf;
-}
-
 void drawpicklpic(int cls, int index, int mode, const int counts[5]) {
     int c = g.canvasgrid;
     clearcanvas();
@@ -103,7 +97,7 @@ void drawpicklpic(int cls, int index, int mode, const int counts[5]) {
     }
     for (int j = 0; j < 3; ++j) {
         int ix = index + j - 1;
-        if (ix >= 0 && ix <= 15) drawtext(c, hex1(ix), 24, 57 + 65 * j, g.paneltextcolour);
+        if (ix >= 0 && ix <= 15) drawtext(c, hexdigits(ix, 1), 24, 57 + 65 * j, g.paneltextcolour);
     }
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < 3; ++j) {
@@ -189,7 +183,8 @@ int picklpic(int& lpicid, int mode) {
             redraw = true;
             continue;
         }
-        // Moves stay within the classes 0..4 and the indices 0..15.
+        // Moves stay within the classes 0..4 and the indices 0..15; from a class
+        // above 4 (an id the chooser was opened on) Left still steps down.
         if (cl != cls && cl >= 0 && (cl <= 4 || cl < cls)) {
             cls = cl;
             redraw = true;

@@ -14,7 +14,7 @@
 
 namespace qv {
 
-// The spec of one class; addr is a file offset (resolved in lpicpos's bank).
+// The size-table entry of one class; addr is a file offset (resolved in lpicpos's bank).
 void getlpicspec(int cls, int& rows, int& cols, int& addr, int& tilesper, int& top);
 
 // How many pictures of `size` tiles fit from start up to end; 0 for a Size
@@ -28,7 +28,7 @@ int lpiccount(int cls);
 // in gamecolours. A class of width 0 is reported on the console and not drawn.
 void drawlpic(int grid, int lpicid, int x, int y);
 
-// The large-picture chooser: mode 1 (graphics menu) offers the spec editor,
+// The large-picture chooser: mode 1 (graphics menu) offers the size-table editor,
 // mode 0 does not. 0 chosen (lpicid set), 1 left.
 int picklpic(int& lpicid, int mode);
 

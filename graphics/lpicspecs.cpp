@@ -1,11 +1,11 @@
 #include "graphics/lpicspecs.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/input.h"
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/largepics.h"
@@ -73,10 +73,14 @@ const char* const headers[6] = {"W   ", "H   ", "Addr. ", "Top", "Size ", "#   "
 
 int rowy(int row) { return 60 + 16 * row; }
 
-std::string format(const char* f, int v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, f, v);
-    return buf;
+// A table field's value as its column shows it.
+std::string fieldtext(int col, int v) {
+    switch (col) {
+    case Addr: return hexdigits(v, 4);
+    case Top: return std::to_string(v);
+    case Size: return rightjustified(v, 3);
+    default: return rightjustified(v, 2);
+    }
 }
 
 // The table's columns in the order of the screen.
@@ -106,14 +110,13 @@ void drawspecs(const LpicSpecs& s, int row, int col, int preview) {
     fillbox(c, 108, 20, 171, 35, g.buttoncolour);
     drawtext(c, " Cancel ", 108, 24, g.buttontextcolour);
     for (int k = 0; k < 6; ++k) drawtext(c, headers[k], columns[k].x, 44, g.paneltextcolour);
-    static const char* const formats[6] = {"%2d", "%2d", "%04X", "%d", "%3d", "%2d"};
     for (int r = 0; r < 5; ++r) {
         int y = rowy(r);
         drawglyph(c, '0' + r, 12, y, g.paneltextcolour);
         for (int k = 0; k < 6; ++k) {
             const FieldColumn& f = columns[k];
             fillbox(c, f.x, y - 2, f.x + f.width - 1, y + 9, g.fieldcolour);
-            drawtext(c, format(formats[k], field(s, r, k)), f.x + 8, y, g.fieldtextcolour);
+            drawtext(c, fieldtext(k, field(s, r, k)), f.x + 8, y, g.fieldtextcolour);
         }
         if (s.addr[size_t(r)] != autoaddr(s, r)) drawtext(c, "?", 148, y, g.warningcolour);
         if (s.size[size_t(r)] != autosize(s, r)) drawtext(c, "?", 228, y, g.warningcolour);
@@ -126,7 +129,7 @@ void drawspecs(const LpicSpecs& s, int row, int col, int preview) {
         for (int i = 0; i < 3; ++i) {
             int x = columns[i].x;
             fillbox(c, x, y - 2, x + 31, y + 9, i < k ? g.fieldcolour : g.nafieldcolour);
-            drawtext(c, format("%2d", s.pos[size_t(3 * (k - 1) + i)]), x + 8, y, g.fieldtextcolour);
+            drawtext(c, rightjustified(s.pos[size_t(3 * (k - 1) + i)], 2), x + 8, y, g.fieldtextcolour);
         }
     }
     for (int k = 1; k <= 3; ++k) {
@@ -134,7 +137,7 @@ void drawspecs(const LpicSpecs& s, int row, int col, int preview) {
         fillbox(c, 36, y, 43, y + 7, g.buttoncolour);
         drawglyph(c, 0xCC + k, 36, y, g.buttontextcolour);
     }
-    ColourMap& gc = g.gamecolours;
+    ColourMap gc = g.gamecolours;
     gc.resize(4, 0);
     fillbox(c, 60, 188, 219, 251, gc[0]);
     for (int i = 1; i <= preview; ++i) {

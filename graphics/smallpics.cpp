@@ -1,11 +1,11 @@
 #include "graphics/smallpics.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frame/draw.h"
 #include "frame/input.h"
+#include "frame/textformat.h"
 #include "frame/tiledrawer.h"
 #include "frame/values.h"
 #include "graphics/tiles.h"
@@ -13,12 +13,6 @@
 namespace qv {
 
 namespace {
-std::string hex2(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02X", unsigned(v & 0xFF));
-    return buf;
-}
-
 // A 16x16 frame on its sprite background.
 void drawframecell(int grid, int pic, int frame, int x, int y, int walk) {
     fillbox(grid, x, y, x + 15, y + 15, g.spritebgcolour);
@@ -90,10 +84,10 @@ void drawpickspic(const SpicState& s) {
             int id = s.top + s.layout->columns * r + col;
             if (id > s.highest) continue;
             if (s.layout->number == 1) {
-                drawtext(c, hex2(id), 84, 72 + 32 * r, g.paneltextcolour);
+                drawtext(c, hexdigits(id, 2), 84, 72 + 32 * r, g.paneltextcolour);
                 for (int f = 0; f < 4; ++f) drawframecell(c, id, f, 116 + 24 * f, 72 + 32 * r, 0);
             } else {
-                drawtext(c, hex2(id), 64 + 96 * col, 72 + 40 * r, g.paneltextcolour);
+                drawtext(c, hexdigits(id, 2), 64 + 96 * col, 72 + 40 * r, g.paneltextcolour);
                 for (int f = 0; f < 4; ++f)
                     drawframecell(c, id, f, 96 + 96 * col + 16 * (f & 1), 72 + 40 * r + 16 * (f >> 1), 0);
             }
@@ -218,7 +212,8 @@ void drawpicksmallframe(int pic, bool shown) {
         }
         int x = 32 + 24 * 8, y = 116;
         fillbox(c, x, y, x + 31, y + 31, g.spritebgcolour);
-        for (int f = 0; f < 4; ++f) drawromblock(c, base + 64 * f, x + 16 * (f & 1), y + 16 * (f >> 1), g.spritecolours);
+        for (int f = 0; f < 4; ++f)
+            drawromblock(c, base + 64 * f, x + 16 * (f & 1), y + 16 * (f >> 1), g.spritecolours);
     }
     drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
     drawhelpline(c, shown ? " esc:exit" : " esc:exit  tab:more", 0);

@@ -117,7 +117,8 @@ int spanglebytes(int pic, int frame, std::vector<int>& tiles, int write, int wal
         std::vector<int> bytes(16);
         for (int q = 0; q < 4; ++q) {
             readrombytes(base + 16 * index[q], bytes);
-            for (int i = 0; i < 16; ++i) tiles[size_t(16 * q + i)] = mirrored[q] ? bitreverse(bytes[size_t(i)]) : bytes[size_t(i)];
+            for (int i = 0; i < 16; ++i)
+                tiles[size_t(16 * q + i)] = mirrored[q] ? bitreverse(bytes[size_t(i)]) : bytes[size_t(i)];
         }
     } else if (write == 1) {
         // All four tiles go in or none: a frame half written would be a

@@ -5,6 +5,7 @@
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/input.h"
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "misc/miscmenu.h"
@@ -17,13 +18,6 @@ MiscTools& misctools() {
     return tools;
 }
 
-namespace {
-std::string hexdigits(int v, int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*X", n, unsigned(v));
-    return buf;
-}
-}  // namespace
 
 int checksumscreen() {
     showworking();

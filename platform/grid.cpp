@@ -67,6 +67,7 @@ void fillBox(int grid, int x1, int y1, int x2, int y2, Colour c) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, g->width - 1);
     y2 = std::min(y2, g->height - 1);
+    if (x1 > x2 || y1 > y2) return;   // wholly outside the grid
     for (int y = y1; y <= y2; ++y) {
         Colour* row = &g->pixels[size_t(y) * g->width];
         std::fill(row + x1, row + x2 + 1, c);

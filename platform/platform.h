@@ -90,8 +90,8 @@ void postMessage(int window, int message, int x, int y, int key);
 // Delivers the pending messages to their windows' callbacks. mode is passed
 // through from the caller; both back ends handle all pending messages.
 void processMessages(int mode);
-// Blocks until the back end has one input event, then takes exactly that one
-// event: a key or a close becomes a posted message, a mouse button change
+// Blocks until the back end has one input event (the SDL2 back end wakes now
+// and then to notice a termination signal), then takes exactly that one event: a key or a close becomes a posted message, a mouse button change
 // updates the mouse state (one change per event, so no press is lost).
 void waitEvent();
 // Takes one input event when one is ready, without blocking (false: none).

@@ -168,6 +168,9 @@ void handle(const SDL_Event& ev) {
 StartResult start() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The software renderer draws into the window's own X11 surface; without this
+    // SDL would put an OpenGL texture behind it (and load the GL libraries).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return StartResult::NoDisplay;
     const char* driver = SDL_GetCurrentVideoDriver();

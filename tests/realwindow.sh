@@ -15,6 +15,8 @@ set -uo pipefail
 bin="${1:?usage: realwindow.sh QUORVANTEL [QV_TESTS]}"
 bin="$(realpath "$bin")"
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no DISPLAY (run under xvfb-run)"; exit 1; }
+# A sanitizer build reports leaks inside the display libraries: those are not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0}"
 
 work="$(mktemp -d)"
 pid=""
@@ -42,9 +44,9 @@ def read_xwd(path):
      bitmap_unit, bit_order, bitmap_pad, bpp, bytes_per_line, visual_class,
      red_mask, green_mask, blue_mask, bits_per_rgb, colormap_entries, ncolors) = f[:20]
     if version != 7 or pixmap_format != 2:
-        sys.exit('xwd: version %d format %d not handled' % (version, pixmap_format))
+        raise ValueError('xwd: version %d format %d not handled' % (version, pixmap_format))
     if bpp not in (24, 32):
-        sys.exit('xwd: %d bits per pixel not handled' % bpp)
+        raise ValueError('xwd: %d bits per pixel not handled' % bpp)
     offset = header_size + 12 * ncolors
     step = bpp // 8
     order = 'little' if byte_order == 0 else 'big'
@@ -66,12 +68,12 @@ def read_xwd(path):
 def read_bmp(path):
     data = open(path, 'rb').read()
     if data[:2] != b'BM':
-        sys.exit('bmp: not a BMP file')
+        raise ValueError('bmp: not a BMP file')
     offset, = struct.unpack('<I', data[10:14])
     width, height = struct.unpack('<ii', data[18:26])
     bpp, = struct.unpack('<H', data[28:30])
     if bpp != 24:
-        sys.exit('bmp: %d bits per pixel, expected 24' % bpp)
+        raise ValueError('bmp: %d bits per pixel, expected 24' % bpp)
     stride = (width * 3 + 3) & ~3
     top_down = height < 0
     height = abs(height)
@@ -85,8 +87,12 @@ def read_bmp(path):
     return width, height, pixels
 
 def compare(xwd, bmp):
-    w1, h1, p1 = read_xwd(xwd)
-    w2, h2, p2 = read_bmp(bmp)
+    try:
+        w1, h1, p1 = read_xwd(xwd)
+        w2, h2, p2 = read_bmp(bmp)
+    except (ValueError, struct.error) as e:
+        print(e)
+        return 1
     if (w1, h1) != (w2, h2):
         print('window is %dx%d, headless shot %dx%d' % (w1, h1, w2, h2))
         return 1

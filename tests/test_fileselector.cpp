@@ -345,6 +345,7 @@ TEST_F(FileSelector, NewFileNames) {
         {0, 1, "pic.png", "pic.png"},
         {0, 0, "a/b:c*d?e\"f<g>h|i\\j", "abcdefghij"},   // characters no file name may hold
         {0, 0, "my save", "my save"},
+        {0, 0, "a_name_longer_than_the_entry_box_can_show.gb", "a_name_longer_than_the_entry_box_can_show.gb"},
     };
     for (const Case& c : cases) {
         g.appendgb = c.appendgb;

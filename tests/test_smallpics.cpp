@@ -121,8 +121,8 @@ TEST_F(SmallPicsChooser, LayoutOneShowsTheLastPageWithAnEmptyRow) {
     for (int r = 0; r < 4; ++r)
         for (int f = 0; f < 4; ++f)
             for (int q = 0; q < 4; ++q)
-                ASSERT_TRUE(showstile(g.displaygrid, 12 + r, 4 * f + q, 116 + 24 * f + 8 * (q & 1), 72 + 32 * r + 8 * (q >> 1),
-                                      colour(g.spritebgcolour)))
+                ASSERT_TRUE(showstile(g.displaygrid, 12 + r, 4 * f + q, 116 + 24 * f + 8 * (q & 1),
+                                      72 + 32 * r + 8 * (q >> 1), colour(g.spritebgcolour)))
                     << r << " " << f;
     EXPECT_EQ(pixel(120, 72 + 128 + 4), panel);
     EXPECT_EQ(pixel(86, 72 + 128 + 2), panel);
@@ -209,11 +209,13 @@ TEST_F(SmallPicsFrame, ShownColumnsDrawEntriesTilesAndTheBlock) {
             EXPECT_TRUE(showstile(g.displaygrid, 7, e, 32 + 24 * c, y, bg)) << r << " " << c;
             EXPECT_TRUE(showstile(g.displaygrid, 7, 15 - e, 40 + 24 * c, y, bg)) << r << " " << c;
         }
-        for (int c = 4; c < 8; ++c) EXPECT_TRUE(showstile(g.displaygrid, 7, 4 * (c - 4) + r, 32 + 24 * c, y, bg)) << r << " " << c;
+        for (int c = 4; c < 8; ++c)
+            EXPECT_TRUE(showstile(g.displaygrid, 7, 4 * (c - 4) + r, 32 + 24 * c, y, bg)) << r << " " << c;
     }
     for (int t = 0; t < 16; ++t) {
         int f = t / 4, q = t % 4;
-        EXPECT_TRUE(showstile(g.displaygrid, 7, t, 224 + 16 * (f & 1) + 8 * (q & 1), 116 + 16 * (f >> 1) + 8 * (q >> 1), bg)) << t;
+        int x = 224 + 16 * (f & 1) + 8 * (q & 1), y = 116 + 16 * (f >> 1) + 8 * (q >> 1);
+        EXPECT_TRUE(showstile(g.displaygrid, 7, t, x, y, bg)) << t;
     }
     EXPECT_EQ(pixel(140, 75), colour(g.disabledcolour));
 }
