@@ -1,5 +1,6 @@
 #include "wiring.h"
 
+#include "characters/charactereditor.h"
 #include "characters/names.h"
 #include "characters/valuetables.h"
 #include "frame/editmenu.h"
@@ -19,6 +20,7 @@ void wirescreens() {
     e.pickcharacter = [](int& id, int exitstyle, int mode) { return pickcharacter(id, exitstyle, mode); };
     e.pickability = [](int& id, int exitstyle) { return pickability(id, exitstyle); };
     e.predrawfont = [] { predrawfont(); };
+    e.editchars = [](int& id) { editchars(id); };
 
     misctools().silvervalues = [] {
         int index = 0;

@@ -10,6 +10,7 @@
 #include "frame/draw.h"
 #include "frame/hexeditor.h"
 #include "frame/input.h"
+#include "frame/popup.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "text/gametext.h"
@@ -146,42 +147,10 @@ int chooseowner(const std::vector<int>& owners, int row) {
 }
 
 // The Position / Length / Transplant popup at a row: 0, 1, 2, or -1 for none.
+// Its texts begin one blank in, at x 104, with the hand at x 88.
 int listactionpopup(int row) {
-    static const char* const items[4] = {" Position", " Length", " Transplant", " Cancel"};
-    const int py = texty(row);
-    int choice = 0;
-    bool shown = false;  // the hand appears with the first key
-    for (;;) {
-        int d = g.displaygrid;
-        canvastodisplay();
-        blankhelplines(3);
-        fillbox(d, 96, py, 191, py + 31, g.popupcolour);
-        for (int k = 0; k < 4; ++k) drawtext(d, items[k], 104, py + 8 * k, g.popuptextcolour);
-        if (shown) drawhand(d, 88, py + 8 * choice);
-        presentscreen();
-        waitinput();
-        if (g.quitflag) return -1;
-        if (g.clickgrid) {
-            if (clickin(96, py, 191, py + 31)) {
-                int k = (g.clicky - py) / 8;
-                return k == 3 ? -1 : k;
-            }
-            continue;
-        }
-        int k = keycode();
-        if (k == VK_ESCAPE) return -1;
-        if (!shown) {
-            shown = true;
-            continue;
-        }
-        switch (k) {
-        case 'Z':
-        case VK_RETURN: return choice == 3 ? -1 : choice;
-        case VK_UP: choice = (choice + 3) % 4; break;
-        case VK_DOWN: choice = (choice + 1) % 4; break;
-        default: break;
-        }
-    }
+    int k = popupmenu(96, texty(row), 96, {"  Position", "  Length", "  Transplant", "  Cancel"}, 3);
+    return k == 3 ? -1 : k;
 }
 
 // The row a click at y names, or -1 outside the rows.
@@ -209,7 +178,7 @@ int arrangemovelists(int id) {
             rebuild = false;
         }
         canvastodisplay();
-        drawhelp(mode, col, !listowners(table, top + row).empty());
+        drawhelp(mode, col, inmoves(top + row) && !listowners(table, top + row).empty());
         drawhand(g.displaygrid, col == 0 ? 96 : 184, texty(row));
         presentscreen();
         waitinput();

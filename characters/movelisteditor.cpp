@@ -1,12 +1,12 @@
 #include "characters/movelisteditor.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/input.h"
 #include "frame/listedit.h"
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
@@ -14,12 +14,6 @@
 namespace qv {
 
 namespace {
-std::string format(const char* pattern, int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, pattern, v);
-    return buf;
-}
-
 int shade(int n) { return int(g.gamecolours.size()) > n ? g.gamecolours[size_t(n)] : 0; }
 
 const char* const emptyline1 = " Lists cannot ";
@@ -36,14 +30,14 @@ void drawmovelist(const std::string& list, int used, int space, int id) {
     clearcanvas();
     fillbox(c, 56, 8, 231, 255, g.panelcolour);
     drawtext(c, "used: ", 72, 24, g.paneltextcolour);
-    drawtext(c, format("%4d", used), 120, 24, used > space ? g.warningcolour : g.paneltextcolour);
+    drawtext(c, rightjustified(used, 4), 120, 24, used > space ? g.warningcolour : g.paneltextcolour);
     drawglyph(c, '/', 152, 24, g.paneltextcolour);
-    drawtext(c, format("%4d", space), 160, 24, g.paneltextcolour);
+    drawtext(c, rightjustified(space, 4), 160, 24, g.paneltextcolour);
     fillbox(c, 72, 40, 151, 55, g.buttoncolour);
     drawtext(c, "   Save   ", 72, 44, g.buttontextcolour);
     fillbox(c, 72, 64, 151, 79, g.buttoncolour);
     drawtext(c, "  Cancel  ", 72, 68, g.buttontextcolour);
-    drawtext(c, format("%02X", id & 0xFF), 72, 96, g.paneltextcolour);
+    drawtext(c, hexdigits(id & 0xFF, 2), 72, 96, g.paneltextcolour);
     fillbox(c, 96, 88, 175, 105, shade(0));
     drawcharactername(c, id, 104, 96, 0);
     int n = rowcount(list);
@@ -58,7 +52,7 @@ void drawmovelist(const std::string& list, int used, int space, int id) {
         }
         int ability = static_cast<unsigned char>(list[size_t(i)]);
         drawglyph(c, 0x31 + i, 80, y, g.indextextcolour);
-        drawtext(c, format("%02X", ability), 104, y, g.fieldtextcolour);
+        drawtext(c, hexdigits(ability, 2), 104, y, g.fieldtextcolour);
         drawabilityname(c, ability, 136, y, 0, 1);
     }
 }

@@ -59,7 +59,7 @@ int loadrom() {
     }
     showworking();
     // The image goes into the working copy whole, or the old state stays.
-    if (!platform::copyFileSafely(path, g.tempfile) || platform::fileLength(g.tempfile) != platform::fileLength(path)) {
+    if (!platform::copyFileSafely(path, g.tempfile)) {
         showok("  Unable to   ", "  open file   ", 92, 92, 1);
         return 1;
     }

@@ -83,7 +83,16 @@ std::vector<DirEntry> listDirectory(const std::string& path) {
     return out;
 }
 
-bool copyFileSafely(const std::string& from, const std::string& to) {
+bool copyFileSafely(const std::string& from, const std::string& toIn) {
+    // Saving over a link writes the file it points to, and the link stays.
+    std::string to = toIn;
+    struct stat lst;
+    if (::lstat(toIn.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+        if (char* real = ::realpath(toIn.c_str(), nullptr)) {
+            to = real;
+            std::free(real);
+        }
+    }
     int in = ::open(from.c_str(), O_RDONLY);
     if (in < 0) return false;
     std::string dir = to.substr(0, to.find_last_of('/') + 1);

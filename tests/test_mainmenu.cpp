@@ -354,6 +354,28 @@ TEST_F(MainMenu, LoadThenSaveUneditedGivesTheSameBytes) {
     }
 }
 
+TEST_F(MainMenu, SavingOverTheLoadedFile) {
+    TestImage img;
+    img.fixchecksum();
+    std::string path = save("game.gb", img);
+    ::chmod(path.c_str(), 0640);
+    load(path);
+    ASSERT_NE(img.bytes[0x300], 0x12);
+    writerombyte(0x300, 0x12);
+    g.dontcheck = 1;
+    menu("key Down 2\nkey Z\n" + choosing(path) + shot("q.bmp") + "key Z\n" + quit);
+    EXPECT_TRUE(showsdialog(shotof("q.bmp"), "  Overwrite   ", "existing file?", 92, 88));
+    std::vector<uint8_t> want = img.bytes;
+    want[0x300] = 0x12;
+    EXPECT_EQ(qvtest::readbytes(path), want);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its permissions";
+    EXPECT_EQ(g.editedflag, 0);
+    EXPECT_EQ(filesin(images), std::vector<std::string>{"game.gb"});
+    EXPECT_EQ(platform::pendingInputs(), 0u);
+}
+
 TEST_F(MainMenu, LoadingTheSameFileTwiceGivesAFreshWorkingCopy) {
     TestImage img;
     img.fixchecksum();

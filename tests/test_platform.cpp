@@ -145,6 +145,16 @@ TEST(PlatformFiles, CopyFileSafelyReplacesWholeOrNothing) {
     EXPECT_EQ(platform::listDirectory(dir.path()).size(), 2u);
 }
 
+TEST(PlatformFiles, CopyOverALinkWritesItsTarget) {
+    qvtest::TempDir dir;
+    qvtest::writefile(dir.file("new"), std::string("new bytes"));
+    qvtest::writefile(dir.file("real"), std::string("old"));
+    std::filesystem::create_symlink(dir.file("real"), dir.file("link"));
+    ASSERT_TRUE(platform::copyFileSafely(dir.file("new"), dir.file("link")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link")));
+    EXPECT_EQ(qvtest::readfile(dir.file("real")), "new bytes");
+}
+
 TEST(PlatformFiles, SameFileByIdentity) {
     qvtest::TempDir dir;
     qvtest::writefile(dir.file("x"), std::string("1"));
