@@ -2,6 +2,8 @@
 // and a whole Yes/No question (copy of the canvas, dialog, present, one key).
 #include <benchmark/benchmark.h>
 
+#include "bench/benchsetup.h"
+
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/program.h"
@@ -21,21 +23,7 @@ void openscreen(int scale) {
         started = true;
     }
     if (g.mainwindow) closewindow();
-    zerovalues();
-    setbuiltins();
-    buildfont();
-    buildhand();
-    g.keydownmessage = platform::registerMessage("WindowKeyDown");
-    g.keyupmessage = platform::registerMessage("WindowKeyUp");
-    g.redrawmessage = platform::registerMessage("WindowRedraw");
-    g.closemessage = platform::registerMessage("WindowClose");
-    g.mousemessage = platform::registerMessage("WindowInferredMouse");
-    g.screensize = scale;
-    g.logicalwidth = g.logicalheight = 288;
-    g.windowwidth = g.windowheight = 288 * scale;
-    platform::setInputScale(scale);
-    openwindow();
-    platform::displayWindow(g.mainwindow);
+    qvbench::openscreen(scale);
     clearcanvas();
     fillbox(g.canvasgrid, 48, 40, 239, 239, g.panelcolour);
     canvastodisplay();

@@ -2,6 +2,8 @@
 // designated space (records and region rewritten), and reading them all.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchsetup.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,8 +21,7 @@ using namespace qv;
 MoveLists openimage() {
     zerovalues();
     setbuiltins();
-    std::vector<char> bytes(0x20000);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7 + (i >> 8) * 13 + 0x5A) & 0xFF);
+    std::vector<char> bytes = qvbench::patternbytes();
     MoveLists lists;
     int pos = g.movesstart;
     for (int id = 0; id <= g.charmax; ++id) {
@@ -33,9 +34,7 @@ MoveLists openimage() {
         for (char c : list) bytes[size_t(pos++)] = c;
         lists.push_back(list);
     }
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "qv_bench_movelists.tmp";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-    g.tempfile = file.string();
+    qvbench::useworkingcopy(bytes, "qv_bench_movelists.tmp");
     return lists;
 }
 

@@ -1,6 +1,8 @@
 // The cost of drawing a large picture of the largest class from the working copy.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchsetup.h"
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -23,8 +25,7 @@ int openpictures(int w, int h) {
     }
     zerovalues();
     setbuiltins();
-    std::vector<char> bytes(0x20000);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7 + (i >> 8) * 13 + 0x5A) & 0xFF);
+    std::vector<char> bytes = qvbench::patternbytes();
     // The size table: class 4 at bank address 0x6000, w x h tiles, Top 0.
     int table = g.lspecpos;
     bytes[size_t(table + 8)] = char(w);
@@ -33,10 +34,7 @@ int openpictures(int w, int h) {
     bytes[size_t(table + 19)] = char(0x60);
     bytes[size_t(table + 33)] = 0;
     bytes[size_t(table + 38)] = char(w * h);
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "qv_bench_pictures.tmp";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-    g.tempfile = file.string();
-    g.currentfile = "bench.gb";
+    qvbench::useworkingcopy(bytes, "qv_bench_pictures.tmp");
     static int grid = 0;
     if (!grid) grid = platform::createGrid(288, 288);
     return grid;

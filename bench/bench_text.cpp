@@ -2,6 +2,8 @@
 // one page of the character picker drawn from the cache.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchsetup.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,29 +28,12 @@ void openimage() {
         started = true;
     }
     if (g.mainwindow) closewindow();
-    zerovalues();
-    setbuiltins();
-    buildfont();
-    buildhand();
-    g.keydownmessage = platform::registerMessage("WindowKeyDown");
-    g.keyupmessage = platform::registerMessage("WindowKeyUp");
-    g.redrawmessage = platform::registerMessage("WindowRedraw");
-    g.closemessage = platform::registerMessage("WindowClose");
-    g.mousemessage = platform::registerMessage("WindowInferredMouse");
-    g.screensize = 2;
-    g.logicalwidth = g.logicalheight = 288;
-    g.windowwidth = g.windowheight = 288 * 2;
-    platform::setInputScale(2);
-    openwindow();
-    platform::displayWindow(g.mainwindow);
+    qvbench::openscreen(2);
 
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "qv_bench_text.tmp";
-    std::vector<char> bytes(0x20000);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7 + (i >> 8) * 13 + 0x5A) & 0xFF);
+    std::vector<char> bytes = qvbench::patternbytes();
     // Names of one-bit glyph codes, as the game has them.
     for (int i = 0; i < 8 * 200; ++i) bytes[size_t(g.cnamepos + i)] = char(0x80 + (i * 5) % 0x70);
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-    g.tempfile = file.string();
+    qvbench::useworkingcopy(bytes, "qv_bench_text.tmp");
     g.currentfile = "bench.gb";
     g.glyphcachevalid = 0;
 }

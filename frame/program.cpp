@@ -53,6 +53,31 @@ void closewindow() {
     g.mainwindow = 0;
 }
 
+void registermessages() {
+    g.keydownmessage = platform::registerMessage("WindowKeyDown");
+    g.keyupmessage = platform::registerMessage("WindowKeyUp");
+    g.redrawmessage = platform::registerMessage("WindowRedraw");
+    g.closemessage = platform::registerMessage("WindowClose");
+    g.mousemessage = platform::registerMessage("WindowInferredMouse");
+}
+
+void setwindowsize() {
+    g.logicalwidth = g.logicalheight = 288;
+    g.windowwidth = g.logicalwidth * g.screensize;
+    g.windowheight = g.logicalheight * g.screensize;
+    platform::setInputScale(g.screensize);
+}
+
+int startscreens() {
+    registermessages();
+    buildfont();
+    buildhand();
+    setwindowsize();
+    if (openwindow()) return 1;
+    platform::displayWindow(g.mainwindow);
+    return 0;
+}
+
 void shutdown() {
     closewindow();
     // The working copy goes only when this run made it: a file of that name that
@@ -66,11 +91,7 @@ int startprogram() {
     if (!g.initdone) zerovalues();
     platform::hideConsole();
 
-    g.keydownmessage = platform::registerMessage("WindowKeyDown");
-    g.keyupmessage = platform::registerMessage("WindowKeyUp");
-    g.redrawmessage = platform::registerMessage("WindowRedraw");
-    g.closemessage = platform::registerMessage("WindowClose");
-    g.mousemessage = platform::registerMessage("WindowInferredMouse");
+    registermessages();
     g.handcursor = platform::registerCursor("fflhand", handcursorpicture(), 31, 7);
 
 #ifdef QV_DEVELOPMENT
@@ -98,10 +119,7 @@ int startprogram() {
     g.presswindow = g.pressx = g.pressy = g.pressflag = 0;
     g.largewindowwidth = g.largewindowheight = 0;
     g.tempcreated = 0;
-    g.logicalwidth = g.logicalheight = 288;
-    g.windowwidth = g.logicalwidth * g.screensize;
-    g.windowheight = g.logicalheight * g.screensize;
-    platform::setInputScale(g.screensize);
+    setwindowsize();
 
     if (openwindow()) return 1;
     platform::displayWindow(g.mainwindow);

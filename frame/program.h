@@ -12,5 +12,10 @@ int startprogram();
 int openwindow();      // window and grids; 0 when they were created
 void closewindow();    // grids in reverse order, then the window
 void shutdown();       // after the main menu returned
+void registermessages();   // the five window messages
+void setwindowsize();      // logical and window sizes from screensize
+// For runs that do not go through startprogram (tests, benchmarks): messages,
+// font, hand, sizes, and the window with its grids shown. 0 when created.
+int startscreens();
 
 }  // namespace qv

@@ -67,18 +67,7 @@ void ScreenTest::SetUp() {
     g.settingsfile = "fconfig.txt";
     setbuiltins();
     g.roomnames.assign(size_t(g.roommax) + 1, std::string());
-    buildfont();
-    buildhand();
-    g.keydownmessage = platform::registerMessage("WindowKeyDown");
-    g.keyupmessage = platform::registerMessage("WindowKeyUp");
-    g.redrawmessage = platform::registerMessage("WindowRedraw");
-    g.closemessage = platform::registerMessage("WindowClose");
-    g.mousemessage = platform::registerMessage("WindowInferredMouse");
-    g.logicalwidth = g.logicalheight = 288;
-    g.windowwidth = g.windowheight = 288 * g.screensize;
-    platform::setInputScale(g.screensize);
-    ASSERT_EQ(openwindow(), 0);
-    platform::displayWindow(g.mainwindow);
+    ASSERT_EQ(startscreens(), 0);
 }
 
 void ScreenTest::TearDown() {

@@ -1,0 +1,40 @@
+#include "bench/benchsetup.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "frame/program.h"
+#include "frame/values.h"
+#include "platform/platform.h"
+
+namespace qvbench {
+
+using namespace qv;
+
+void openscreen(int scale) {
+    static bool started = false;
+    if (!started) {
+        platform::start(platform::Backend::Headless);
+        started = true;
+    }
+    if (g.mainwindow) closewindow();
+    zerovalues();
+    setbuiltins();
+    g.screensize = scale;
+    startscreens();
+}
+
+std::vector<char> patternbytes() {
+    std::vector<char> bytes(0x20000);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7 + (i >> 8) * 13 + 0x5A) & 0xFF);
+    return bytes;
+}
+
+void useworkingcopy(const std::vector<char>& bytes, const std::string& name) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    g.tempfile = file.string();
+    g.currentfile = "bench.gb";
+}
+
+}  // namespace qvbench
