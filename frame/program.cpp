@@ -122,6 +122,8 @@ int startprogram() {
     setwindowsize();
 
     if (openwindow()) return 1;
+    // The window's icon is the pointing hand of the cursor.
+    platform::setWindowIcon(g.mainwindow, handcursorpicture());
     platform::displayWindow(g.mainwindow);
     platform::clearGrid(g.displaygrid, palettecolour(g.backgroundcolour));
     presentscreen();

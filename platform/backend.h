@@ -42,6 +42,7 @@ void hide(WindowRec& w);
 void waitEvent();
 bool pollEvent();
 int registerCursor(const std::vector<uint8_t>& rgba, int hotx, int hoty);
+void setIcon(WindowRec& w, const std::vector<uint8_t>& rgba);
 void setCursor(int cursor);
 void sleepMs(int ms);
 int64_t nowMs();

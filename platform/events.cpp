@@ -207,6 +207,11 @@ int registerCursor(const std::string&, const std::vector<uint8_t>& rgba, int hot
     return next++;
 }
 
+void setWindowIcon(int window, const std::vector<uint8_t>& rgba) {
+    WindowRec* w = detail::window(window);
+    if (w && currentBackend == Backend::Sdl && rgba.size() >= 32 * 32 * 4) sdl::setIcon(*w, rgba);
+}
+
 void setCursor(int cursor) {
     if (cursor == cursorNow) return;
     cursorNow = cursor;

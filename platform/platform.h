@@ -102,6 +102,9 @@ bool pollEvent();
 void getMouseInfo(int& window, int& x, int& y, int& state);
 int selectedWindow();  // the window that has the focus (0: none)
 
+// The window's icon: a 32x32 RGBA picture (4 bytes a pixel, row-major).
+void setWindowIcon(int window, const std::vector<uint8_t>& rgba32x32);
+
 int registerCursor(const std::string& name, const std::vector<uint8_t>& rgba32x32, int hotx, int hoty);
 void setCursor(int cursor);
 int currentCursor();

@@ -280,6 +280,16 @@ int registerCursor(const std::vector<uint8_t>& rgba, int hotx, int hoty) {
     return id;
 }
 
+void setIcon(WindowRec& w, const std::vector<uint8_t>& rgba) {
+    auto it = sdlWindows().find(w.id);
+    if (it == sdlWindows().end()) return;
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), 32, 32, 32, 32 * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (!surf) return;
+    SDL_SetWindowIcon(it->second.window, surf);
+    SDL_FreeSurface(surf);
+}
+
 void setCursor(int cursor) {
     auto it = cursors().find(cursor);
     if (it != cursors().end()) SDL_SetCursor(it->second);
