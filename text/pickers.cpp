@@ -7,6 +7,7 @@
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/input.h"
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "text/gametext.h"
@@ -27,12 +28,6 @@ struct PickerKind {
     bool meat = false;   // the meat-level column is shown
     bool edits = false;  // choosing a row edits its meat level
 };
-
-std::string hexdigits(int v, const char* format) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, format, unsigned(v));
-    return buf;
-}
 
 // S, D, A and M of a character, right-justified in three places each.
 std::string statstext(int id) {
@@ -66,14 +61,14 @@ void drawpicker(const PickerKind& k, int top, int exitstyle) {
     if (k.meat) drawtext(c, "Meat level", 144, 40, g.paneltextcolour);
     for (int r = 0; r < pagerows && top + r <= k.last; ++r) {
         int id = top + r, y = rowy(r);
-        drawtext(c, hexdigits(id, "%02X"), 32, y, g.indextextcolour);
+        drawtext(c, hexdigits(id, 2), 32, y, g.indextextcolour);
         if (k.ability) {
             drawabilityname(c, id, 64, y, 0, 1);
         } else {
             drawcharactername(c, id, 64, y, 0);
             if (k.meat) {
                 fillbox(c, 144, y - 2, 167, y + 9, g.fieldcolour);
-                drawtext(c, hexdigits(meatlevel(id), "%X"), 152, y, g.fieldtextcolour);
+                drawtext(c, hexdigits(meatlevel(id), 1), 152, y, g.fieldtextcolour);
             } else {
                 drawtext(c, statstext(id), 144, y, g.paneltextcolour);
             }
