@@ -243,6 +243,8 @@ bool chooserow(int id, int row, const Shown& s) {
 }  // namespace
 
 void editchars(int& id) {
+    // Names are drawn from the glyph cache.
+    predrawfont();
     int row = 0;
     bool rebuild = true;
     Shown shown;
