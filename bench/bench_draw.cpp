@@ -15,14 +15,8 @@ namespace {
 
 using namespace qv;
 
-// A headless program state as start-up leaves it, with the window at the scale.
+// A headless program state as start-up leaves it, with a panel on the canvas.
 void openscreen(int scale) {
-    static bool started = false;
-    if (!started) {
-        platform::start(platform::Backend::Headless);
-        started = true;
-    }
-    if (g.mainwindow) closewindow();
     qvbench::openscreen(scale);
     clearcanvas();
     fillbox(g.canvasgrid, 48, 40, 239, 239, g.panelcolour);

@@ -105,4 +105,14 @@ platform::Colour ScreenTest::pixel(int x, int y) const { return platform::getPoi
 
 platform::Colour ScreenTest::colour(int index) const { return qv::palettecolour(index); }
 
+void ScreenTest::loadimage(const TestImage& img) {
+    qv::g.tempfile = dir.file("work.tmp");
+    qv::g.currentfile = "x.gb";
+    img.save(qv::g.tempfile);
+    qv::g.editedflag = 0;
+    qv::g.glyphcachevalid = 0;
+}
+
+std::vector<uint8_t> ScreenTest::workingcopy() const { return readbytes(qv::g.tempfile); }
+
 }  // namespace qvtest

@@ -11,6 +11,7 @@
 
 #include "frame/values.h"
 #include "platform/platform.h"
+#include "tests/fixtures/image.h"
 
 namespace qvtest {
 
@@ -52,6 +53,11 @@ protected:
     // The colour word of a logical pixel of the display grid.
     platform::Colour pixel(int x, int y) const;
     platform::Colour colour(int index) const;
+    // Puts the image into the working copy (dir's work.tmp) as a load does:
+    // an image is loaded, unedited, and the glyph cache is invalid.
+    void loadimage(const TestImage& img);
+    // The working copy's bytes now.
+    std::vector<uint8_t> workingcopy() const;
 
     TempDir dir;
 };

@@ -35,10 +35,7 @@ protected:
     }
     void load() {
         platform::clearInput();
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
-        img.save(g.tempfile);
-        g.glyphcachevalid = 0;
+        loadimage(img);
     }
     std::vector<uint8_t> saved() const { return qvtest::readbytes(g.tempfile); }
     int startof(int id) const { return qvtest::liststartof(img, id); }

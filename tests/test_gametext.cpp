@@ -9,6 +9,7 @@
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/names.h"
 #include "tests/fixtures/pictures.h"
+#include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 #include "text/gametext.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using namespace qv;
 using qvtest::TestImage;
+using qvtest::sameblock;
 
 const char* const nopredraw = "warning: copymode invoked without predrawing";
 
@@ -25,18 +27,9 @@ protected:
 
     // Puts the image into the working copy, as a load does (the cache is invalid).
     void load() {
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
-        img.save(g.tempfile);
-        g.glyphcachevalid = 0;
+        loadimage(img);
     }
     platform::Colour at(int grid, int x, int y) const { return platform::getPoint(grid, x, y); }
-    bool sameblock(int ga, int xa, int ya, int gb, int xb, int yb, int w = 8, int h = 8) const {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (at(ga, xa + x, ya + y) != at(gb, xb + x, yb + y)) return false;
-        return true;
-    }
     bool allof(int grid, int x1, int y1, int w, int h, platform::Colour c) const {
         for (int y = y1; y < y1 + h; ++y)
             for (int x = x1; x < x1 + w; ++x)

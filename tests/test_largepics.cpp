@@ -23,10 +23,7 @@ protected:
     LpicLayout layout = qvtest::lpiclayout();
     void load() {
         qvtest::putlargepics(img, layout);
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
-        img.save(g.tempfile);
-        g.editedflag = 0;
+        loadimage(img);
     }
     std::vector<uint8_t> image() const { return qvtest::readbytes(g.tempfile); }
     // Whether picture pic of class cls is shown with its top-left tile at (x, y).

@@ -34,10 +34,7 @@ protected:
     }
     void load() {
         platform::clearInput();
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
-        img.save(g.tempfile);
-        g.glyphcachevalid = 0;
+        loadimage(img);
     }
     std::vector<uint8_t> saved() const { return qvtest::readbytes(g.tempfile); }
 

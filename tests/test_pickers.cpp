@@ -18,6 +18,7 @@ namespace {
 
 using namespace qv;
 using qvtest::TestImage;
+using qvtest::sameblock;
 
 const char* const nopredraw = "warning: copymode invoked without predrawing";
 
@@ -33,18 +34,9 @@ protected:
         qvtest::putnames(img);
     }
     void load() {
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
-        img.save(g.tempfile);
-        g.glyphcachevalid = 0;
+        loadimage(img);
     }
     platform::Colour at(int grid, int x, int y) const { return platform::getPoint(grid, x, y); }
-    bool sameblock(int ga, int xa, int ya, int gb, int xb, int yb, int w = 8, int h = 8) const {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (at(ga, xa + x, ya + y) != at(gb, xb + x, yb + y)) return false;
-        return true;
-    }
     // The display shows text at (x, y) in colour on a ground of colour ground.
     bool showstext(const std::string& text, int x, int y, int colour, int ground) const {
         int w = 8 * int(text.size());

@@ -24,9 +24,7 @@ protected:
         qvtest::putsmallpics(img);
     }
     void load() {
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
-        img.save(g.tempfile);
+        loadimage(img);
     }
     std::vector<int> tile(int pic, int t) const { return qvtest::bytesat(img, g.spicpos + 256 * pic + 16 * t, 16); }
     bool showstile(int grid, int pic, int t, int x, int y, platform::Colour under) const {

@@ -23,10 +23,7 @@ class TilesTest : public qvtest::ScreenTest {
 protected:
     TestImage img;
     void load() {
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
-        img.save(g.tempfile);
-        g.editedflag = 0;
+        loadimage(img);
     }
     std::vector<uint8_t> image() const { return qvtest::readbytes(g.tempfile); }
 };
