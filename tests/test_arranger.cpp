@@ -37,7 +37,6 @@ protected:
         platform::clearInput();
         loadimage(img);
     }
-    std::vector<uint8_t> saved() const { return qvtest::readbytes(g.tempfile); }
     int startof(int id) const { return qvtest::liststartof(img, id); }
     // The image with record id pointing at offset.
     std::vector<uint8_t> pointed(int id, int offset) const {
@@ -91,7 +90,7 @@ TEST_F(Arranger, PositionMovesOnlyTheRecordsPointer) {
     load();
     keys("Right Z Down Down Down Z Esc");
     EXPECT_EQ(arrangemovelists(100), 0);
-    EXPECT_EQ(saved(), pointed(100, startof(100) + 3));
+    EXPECT_EQ(workingcopy(), pointed(100, startof(100) + 3));
 }
 
 TEST_F(Arranger, PositionRefusesAStartWhoseListRunsPastMovesend) {
@@ -107,7 +106,7 @@ TEST_F(Arranger, PositionRefusesAStartWhoseListRunsPastMovesend) {
         // Esc cancels the mode when the selection was refused, and leaves otherwise.
         script("key Right\nkey Z\n" + jump(c.start) + "key Z\nkey Esc\nkey Esc\n");
         EXPECT_EQ(arrangemovelists(199), 0);
-        EXPECT_EQ(saved(), c.taken ? pointed(199, c.start) : img.bytes);
+        EXPECT_EQ(workingcopy(), c.taken ? pointed(199, c.start) : img.bytes);
     }
 }
 
@@ -130,7 +129,7 @@ TEST_F(Arranger, LengthSetsOneToEightIdsFromTheListsStart) {
         std::vector<uint8_t> want = img.bytes;
         long r = qvtest::recordpos(100);
         if (c.length) want[size_t(r)] = uint8_t((want[size_t(r)] & 0xC7) | (c.length - 1) << 3);
-        EXPECT_EQ(saved(), want);
+        EXPECT_EQ(workingcopy(), want);
     }
 }
 
@@ -154,7 +153,7 @@ TEST_F(Arranger, TransplantCopiesTheBytesAndRepoints) {
         std::vector<uint8_t> want = c.taken ? pointed(100, c.dest) : img.bytes;
         if (c.taken)
             for (size_t i = 0; i < list.size(); ++i) want[size_t(c.dest) + i] = uint8_t(list[i]);
-        EXPECT_EQ(saved(), want);
+        EXPECT_EQ(workingcopy(), want);
     }
 }
 
@@ -166,7 +165,7 @@ TEST_F(Arranger, AutoPlacesTheListInTheFirstFreeRun) {
     const int place = g.movesstart + 900;
     std::vector<uint8_t> want = pointed(100, place);
     for (size_t i = 0; i < list.size(); ++i) want[size_t(place) + i] = uint8_t(list[i]);
-    EXPECT_EQ(saved(), want);
+    EXPECT_EQ(workingcopy(), want);
     // The view moved to the new place, with the hand on its first id.
     EXPECT_TRUE(qvtest::showstext(qvtest::shown(), hex5(place - 2), 24, texty(0), g.indextextcolour));
 }
@@ -183,7 +182,7 @@ TEST_F(Arranger, AutoWithoutRoomSaysSoAndWritesNothing) {
     script("key Right\nkey C\nkey X\nshot " + dir.file("none.bmp") + "\nkey Enter\nkey Esc\n");
     EXPECT_EQ(arrangemovelists(3), 0);
     EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(dir.file("none.bmp")), "  No better   ", " place found  ", 92, 92));
-    EXPECT_EQ(saved(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
 }
 
 TEST_F(Arranger, EditAbilityWritesTheChosenId) {
@@ -192,7 +191,7 @@ TEST_F(Arranger, EditAbilityWritesTheChosenId) {
     EXPECT_EQ(arrangemovelists(100), 0);
     std::vector<uint8_t> want = img.bytes;
     want[size_t(startof(100))] = 0x3A;
-    EXPECT_EQ(saved(), want);
+    EXPECT_EQ(workingcopy(), want);
 }
 
 TEST_F(Arranger, SharedStartShowsDotsAndAsksWhichOwner) {
@@ -202,7 +201,7 @@ TEST_F(Arranger, SharedStartShowsDotsAndAsksWhichOwner) {
     EXPECT_EQ(arrangemovelists(100), 0);
     EXPECT_TRUE(qvtest::showsglyph(qvtest::readshot(dir.file("dots.bmp")), g.dotsglyph, 200, texty(2), g.fieldtextcolour));
     // The second owner was chosen and moved one byte on; the first stayed.
-    EXPECT_EQ(saved(), pointed(101, startof(100) + 1));
+    EXPECT_EQ(workingcopy(), pointed(101, startof(100) + 1));
 }
 
 TEST_F(Arranger, ClickOnAListStartOffersPositionLengthTransplant) {
@@ -216,7 +215,7 @@ TEST_F(Arranger, ClickOnAListStartOffersPositionLengthTransplant) {
     std::vector<uint8_t> want = img.bytes;
     long r = qvtest::recordpos(100);
     want[size_t(r)] = uint8_t((want[size_t(r)] & 0xC7) | 3 << 3);  // row 5 is the fourth id
-    EXPECT_EQ(saved(), want);
+    EXPECT_EQ(workingcopy(), want);
 }
 
 TEST_F(Arranger, JumpOutsideTheRegionChangesNothing) {
@@ -224,7 +223,7 @@ TEST_F(Arranger, JumpOutsideTheRegionChangesNothing) {
     script(jump(g.movesstart - 1) + jump(g.movesend + 1) + "key Esc\n");
     EXPECT_EQ(arrangemovelists(100), 0);
     EXPECT_TRUE(qvtest::showstext(qvtest::shown(), hex5(startof(100) - 2), 24, texty(0), g.indextextcolour));
-    EXPECT_EQ(saved(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
 }
 
 TEST_F(Arranger, BracketOfAListStartingAboveThePage) {
@@ -248,7 +247,7 @@ TEST_F(Arranger, CloseLeavesInEveryModeWithoutWriting) {
         load();
         script(input);
         EXPECT_EQ(arrangemovelists(100), 0);
-        EXPECT_EQ(saved(), img.bytes);
+        EXPECT_EQ(workingcopy(), img.bytes);
         g.quitflag = 0;
     }
 }

@@ -81,7 +81,6 @@ protected:
         img.save(g.tempfile);
         g.glyphcachevalid = 0;
     }
-    std::vector<uint8_t> saved() const { return qvtest::readbytes(g.tempfile); }
     uint8_t& at(TestImage& w, long offset) const { return w.bytes[size_t(offset)]; }
     uint8_t& rec(TestImage& w, int id, int k) const { return at(w, qvtest::recordpos(id) + k); }
     int recbyte(int id, int k) const { return img.bytes[size_t(qvtest::recordpos(id) + k)]; }
@@ -227,7 +226,7 @@ TEST_F(CharacterEditor, EveryRowWritesItsOwnBytesAndNoOthers) {
         TestImage want = img;
         k.change(want);
         viamenu(k.id, k.input);
-        EXPECT_EQ(diffs(saved(), want.bytes), "") << k.what;
+        EXPECT_EQ(diffs(workingcopy(), want.bytes), "") << k.what;
     }
 }
 
@@ -248,13 +247,13 @@ TEST_F(CharacterEditor, StepsStopAtTheFirstAndLastId) {
         TestImage want = img;
         rec(want, k.edited, 2) = 99;
         viamenu(k.id, k.step + "key Down 2\nkey Z\ntype 99\nkey Enter\n");
-        EXPECT_EQ(diffs(saved(), want.bytes), "") << k.id << " " << k.step;
+        EXPECT_EQ(diffs(workingcopy(), want.bytes), "") << k.id << " " << k.step;
     }
     // The hand keeps its row while the id changes; the id shown last is handed back.
     TestImage want = img;
     rec(want, 7, 3) = 42;
     EXPECT_EQ(direct(5, "key Down 3\nkey Right\nkey Right\nkey Z\ntype 42\nkey Enter\n"), 7);
-    EXPECT_EQ(diffs(saved(), want.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
 }
 
 TEST_F(CharacterEditor, StepBoxesAreDisabledAtTheEnds) {
@@ -337,11 +336,11 @@ TEST_F(CharacterEditor, HpIndexPastTheTableReadsOnAndIsMarked) {
 
     // It is kept: choosing it again writes it unchanged, the next index moves on.
     viamenu(c, "key Down\nkey Z\nkey Z\n");
-    EXPECT_EQ(diffs(saved(), img.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
     TestImage want = img;
     rec(want, c, 1) = 0x21;
     viamenu(c, "key Down\nkey Z\nkey Down\nkey Z\n");
-    EXPECT_EQ(diffs(saved(), want.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
 }
 
 TEST_F(CharacterEditor, RefusedEntryLeavesTheScreenAsItWas) {
@@ -353,7 +352,7 @@ TEST_F(CharacterEditor, RefusedEntryLeavesTheScreenAsItWas) {
                               "key Down 13\nkey Z\nkey Esc\nkey Up 13\n"}) {
         direct(c, input);
         EXPECT_TRUE(qvtest::shown().pixels == before.pixels) << input;
-        EXPECT_EQ(diffs(saved(), img.bytes), "") << input;
+        EXPECT_EQ(diffs(workingcopy(), img.bytes), "") << input;
     }
     // An accepted value is shown from the working copy.
     direct(c, "key Down 2\nkey Z\ntype 255\nkey Enter\n");
@@ -414,7 +413,7 @@ TEST_F(CharacterEditor, ClicksChooseTheirRowWithoutMovingTheHand) {
         TestImage want = img;
         k.change(want);
         viamenu(k.id, k.input);
-        EXPECT_EQ(diffs(saved(), want.bytes), "") << k.what;
+        EXPECT_EQ(diffs(workingcopy(), want.bytes), "") << k.what;
     }
 }
 
@@ -427,7 +426,7 @@ TEST_F(CharacterEditor, LeavingHandsBackTheIdShown) {
         editchars(id);
         EXPECT_EQ(id, 6) << leave;
         EXPECT_EQ(platform::pendingInputs(), 0u) << leave;
-        EXPECT_EQ(diffs(saved(), img.bytes), "") << leave;
+        EXPECT_EQ(diffs(workingcopy(), img.bytes), "") << leave;
     }
     // Closed while a value is being entered: the entry is dropped and the
     // edit menu, whose window is closing, is left too.
@@ -435,12 +434,12 @@ TEST_F(CharacterEditor, LeavingHandsBackTheIdShown) {
     script("key Down\nkey Z\nkey Z\nkey Down 2\nkey Z\ntype 12\nclose\n");
     EXPECT_EQ(editmenu(), 0);
     EXPECT_EQ(platform::pendingInputs(), 0u);
-    EXPECT_EQ(diffs(saved(), img.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
     // The picker reopens on the id the editor shows last.
     TestImage want = img;
     rec(want, 8, 2) = 3;
     viamenu(5, "key Right 3\nkey Esc\nkey Z\nkey Down 2\nkey Z\ntype 3\nkey Enter\n");
-    EXPECT_EQ(diffs(saved(), want.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
 }
 
 TEST_F(CharacterEditor, OverlappingListsAskFirst) {
@@ -456,7 +455,7 @@ TEST_F(CharacterEditor, OverlappingListsAskFirst) {
     EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(shot), "Lists overlap!", "Advanced edit?", 92, 88));
     EXPECT_TRUE(qvtest::showstext(qvtest::readshot(dir.file("arranger.bmp")), " up/down:move  right:lists  tab:jump", 0,
                                   264, g.helplinetextcolour));
-    EXPECT_EQ(diffs(saved(), img.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
 
     // No: the simple editor, which refuses to save while the used count is
     // above the space: one id deleted is not enough, two are.
@@ -467,11 +466,11 @@ TEST_F(CharacterEditor, OverlappingListsAskFirst) {
     lists[0].erase(0, 2);
     int end = qvtest::putmovelists(want, lists);
     EXPECT_EQ(end, g.movesend + 1);
-    EXPECT_EQ(diffs(saved(), want.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
 
     // No, then cancelled: nothing written.
     viamenu(0, "key Down 9\nkey Z\nkey Right\nkey Z\nkey Enter\nkey Z\nkey Esc\n");
-    EXPECT_EQ(diffs(saved(), img.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
 }
 
 TEST_F(CharacterEditor, ArrangerOpensDirectlyWhenSet) {
@@ -482,7 +481,7 @@ TEST_F(CharacterEditor, ArrangerOpensDirectlyWhenSet) {
     platform::GridData s = qvtest::readshot(shot);
     EXPECT_FALSE(qvtest::showsdialog(s, "Lists overlap!", "Advanced edit?", 92, 88));
     EXPECT_TRUE(qvtest::showstext(s, " up/down:move  right:lists  tab:jump", 0, 264, g.helplinetextcolour));
-    EXPECT_EQ(diffs(saved(), img.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
 
     // Also for lists that fit, where the simple editor would open: an ability
     // byte changed in place, no list repacked.
@@ -490,7 +489,7 @@ TEST_F(CharacterEditor, ArrangerOpensDirectlyWhenSet) {
     TestImage want = img;
     at(want, qvtest::liststartof(img, 0)) = 0x0D;
     viamenu(0, "key Down 9\nkey Z\nkey Z\nkey Tab\ntype 0D\nkey Enter\nkey Z\nkey Esc\n");
-    EXPECT_EQ(diffs(saved(), want.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ protected:
         qvtest::putlargepics(img, layout);
         loadimage(img);
     }
-    std::vector<uint8_t> image() const { return qvtest::readbytes(g.tempfile); }
     // Whether picture pic of class cls is shown with its top-left tile at (x, y).
     bool showspicture(int grid, int cls, int pic, int x, int y) const {
         const qvtest::LpicClass& k = layout.classes[size_t(cls)];
@@ -89,7 +88,7 @@ TEST_F(LargePicsTable, PlacedByCentreAnchorAndTop) {
     EXPECT_TRUE(filled(g.canvasgrid, 124, 50, 1, 60, colour(12)));
     EXPECT_TRUE(filled(g.canvasgrid, 80, 55, 50, 1, colour(12)));
     EXPECT_TRUE(filled(g.canvasgrid, 80, 104, 50, 1, colour(12)));
-    EXPECT_EQ(image(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
 }
 
 TEST_F(LargePicsTable, APictureRunningPastTheEndReadsZeros) {
@@ -103,7 +102,7 @@ TEST_F(LargePicsTable, APictureRunningPastTheEndReadsZeros) {
         std::vector<int> b = qvtest::bytesat(img, 0x11480 + 16 * t, 16);   // zeros past the end
         EXPECT_TRUE(qvtest::showstile(g.canvasgrid, b, left + 8 * (t % 6), top + 8 * (t / 6), g.gamecolours, 0)) << t;
     }
-    EXPECT_EQ(image(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
 }
 
 TEST_F(LargePicsTable, WidthZeroDrawsNothing) {
@@ -183,7 +182,7 @@ TEST_F(LargePicsChooser, KeysAndClicks) {
         EXPECT_EQ(id, c.chosen) << c.what;
         EXPECT_EQ(platform::pendingInputs(), 0u) << c.what;
     }
-    EXPECT_EQ(image(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
 }
 
 TEST_F(LargePicsChooser, EdgesOfTheNeighbourhood) {
@@ -249,7 +248,7 @@ TEST_F(LargePicsChooser, TheSizeTableEditorChangesTheCounts) {
     int id = 0x31;
     EXPECT_EQ(picklpic(id, 1), 1);
     EXPECT_EQ(img.bytes[size_t(g.lspecpos + 37)], 49);
-    EXPECT_EQ(image()[size_t(g.lspecpos + 37)], 0);
+    EXPECT_EQ(workingcopy()[size_t(g.lspecpos + 37)], 0);
     EXPECT_EQ(pixel(113, 125), colour(g.extraslotcolour));   // class 3, index 1: no longer counted
 }
 
@@ -275,11 +274,11 @@ protected:
 TEST_F(LargePicsSpecEditor, SavingWritesTheTableAndZeroesItsTail) {
     load();
     EXPECT_EQ(run("key Enter\n"), 0);
-    EXPECT_EQ(image(), saved({}).bytes);
+    EXPECT_EQ(workingcopy(), saved({}).bytes);
     EXPECT_EQ(g.editedflag, 1);
     img.save(g.tempfile);
     EXPECT_EQ(run("click 40 30\n"), 0);
-    EXPECT_EQ(image(), saved({}).bytes);
+    EXPECT_EQ(workingcopy(), saved({}).bytes);
 }
 
 TEST_F(LargePicsSpecEditor, LeavingWritesNothing) {
@@ -287,7 +286,7 @@ TEST_F(LargePicsSpecEditor, LeavingWritesNothing) {
     for (const char* input : {"key Z\ntype 7\nkey Enter\nkey Esc\n", "key Z\ntype 7\nkey Enter\nclick 120 30\n",
                               "key Z\ntype 7\nkey Enter\nclose\n", "key Right 4\nclick 200 60\nclose\n"}) {
         EXPECT_EQ(run(input), 1) << input;
-        EXPECT_EQ(image(), img.bytes) << input;
+        EXPECT_EQ(workingcopy(), img.bytes) << input;
         EXPECT_EQ(g.editedflag, 0) << input;
     }
 }
@@ -323,7 +322,7 @@ TEST_F(LargePicsSpecEditor, ValuesOutsideAColumnsRangeAreDropped) {
     for (const Case& c : cases) {
         img.save(g.tempfile);
         EXPECT_EQ(run(std::string(c.input) + "key Enter\n"), 0) << c.what;
-        EXPECT_EQ(image(), saved(c.changes).bytes) << c.what;
+        EXPECT_EQ(workingcopy(), saved(c.changes).bytes) << c.what;
     }
 }
 
@@ -332,11 +331,11 @@ TEST_F(LargePicsSpecEditor, AutoValues) {
     layout.classes[2].addr = 0x5500;    // Auto gives 0x4800 + 16 x 25 x 8 = 0x5480
     load();
     EXPECT_EQ(run("key Right 4\nkey X\nkey Down 2\nkey Left 2\nkey X\nkey Enter\n"), 0);
-    EXPECT_EQ(image(), saved({{34, 16}, {14, 0x80}, {15, 0x54}}).bytes);
+    EXPECT_EQ(workingcopy(), saved({{34, 16}, {14, 0x80}, {15, 0x54}}).bytes);
     // # of class 4 (not stored) feeds nothing, but X on it and on W changes nothing written.
     img.save(g.tempfile);
     EXPECT_EQ(run("key Down 4\nkey Right 5\nkey X\nkey Left 5\nkey X\nkey Enter\n"), 0);
-    EXPECT_EQ(image(), saved({}).bytes);
+    EXPECT_EQ(workingcopy(), saved({}).bytes);
 }
 
 TEST_F(LargePicsSpecEditor, AutoAfterASizeOfZero) {
@@ -344,11 +343,11 @@ TEST_F(LargePicsSpecEditor, AutoAfterASizeOfZero) {
     load();
     // Class 2 counts 0 pictures, so the Auto address of class 3 is class 2's own.
     EXPECT_EQ(run("key Down 3\nkey Right 2\nkey X\nkey Enter\n"), 0);
-    EXPECT_EQ(image(), saved({{16, 0x80}, {17, 0x54}}).bytes);
+    EXPECT_EQ(workingcopy(), saved({{16, 0x80}, {17, 0x54}}).bytes);
     // Auto of the Size puts W x H back.
     img.save(g.tempfile);
     EXPECT_EQ(run("key Down 2\nkey Right 4\nkey X\nkey Enter\n"), 0);
-    EXPECT_EQ(image(), saved({{36, 36}}).bytes);
+    EXPECT_EQ(workingcopy(), saved({{36, 36}}).bytes);
 }
 
 TEST_F(LargePicsSpecEditor, AutoValuesAFieldCannotHoldAreDropped) {
@@ -359,7 +358,7 @@ TEST_F(LargePicsSpecEditor, AutoValuesAFieldCannotHoldAreDropped) {
     EXPECT_EQ(run("key Down 3\nkey Right 5\nkey Z\ntype 15\nkey Enter\nkey Down\nkey Left 3\nkey X\n"
                   "key Up 3\nkey Right 2\nkey X\nkey Down\nkey X\nkey Enter\n"),
               0);
-    EXPECT_EQ(image(), saved({{35, 160}}).bytes);
+    EXPECT_EQ(workingcopy(), saved({{35, 160}}).bytes);
 }
 
 TEST_F(LargePicsSpecEditor, AClickOnAFieldAwayFromItsAutoValueAsksFirst) {
@@ -382,12 +381,12 @@ TEST_F(LargePicsSpecEditor, AClickOnAFieldAwayFromItsAutoValueAsksFirst) {
     for (const Case& c : cases) {
         img.save(g.tempfile);
         EXPECT_EQ(run(std::string(c.input) + "key Enter\n"), 0) << c.what;
-        EXPECT_EQ(image(), saved({{34, c.size}}).bytes) << c.what;
+        EXPECT_EQ(workingcopy(), saved({{34, c.size}}).bytes) << c.what;
     }
     // Where the value equals its Auto value the click edits at once.
     img.save(g.tempfile);
     EXPECT_EQ(run("click 200 76\ntype 24\nkey Enter\nkey Enter\n"), 0);
-    EXPECT_EQ(image(), saved({{34, 10}, {35, 24}}).bytes);
+    EXPECT_EQ(workingcopy(), saved({{34, 10}, {35, 24}}).bytes);
 }
 
 TEST_F(LargePicsSpecEditor, MarksAndPreview) {

@@ -36,7 +36,6 @@ protected:
         platform::clearInput();
         loadimage(img);
     }
-    std::vector<uint8_t> saved() const { return qvtest::readbytes(g.tempfile); }
 
     // The image as the packing must leave it: lists from movesstart in id
     // order, each record pointing at its own and holding its length, the
@@ -100,7 +99,7 @@ TEST_F(MoveLists, WritePacksEveryListAndRewritesEveryRecord) {
         std::vector<std::string> lists = qvtest::movelists();
         lists[size_t(c.id)] = c.list;
         EXPECT_EQ(writemovelists(lists), movesok);
-        EXPECT_EQ(saved(), packed(lists));
+        EXPECT_EQ(workingcopy(), packed(lists));
         EXPECT_EQ(g.editedflag, 1);
         qv::MoveLists back;
         int total = 0;
@@ -124,7 +123,7 @@ TEST_F(MoveLists, WriteGivesSharedListsTheirOwnCopies) {
     readmovelists(lists, total);
     ASSERT_EQ(lists[1], lists[0]);
     EXPECT_EQ(writemovelists(lists), movesok);
-    EXPECT_EQ(saved(), packed(lists));
+    EXPECT_EQ(workingcopy(), packed(lists));
 }
 
 TEST_F(MoveLists, WriteKeepsRaceAndMeatBits) {
@@ -132,7 +131,7 @@ TEST_F(MoveLists, WriteKeepsRaceAndMeatBits) {
     std::vector<std::string> lists = qvtest::movelists();
     for (std::string& l : lists) l = l.substr(0, 1);
     ASSERT_EQ(writemovelists(lists), movesok);
-    std::vector<uint8_t> out = saved();
+    std::vector<uint8_t> out = workingcopy();
     for (int id = 0; id <= g.charmax; ++id) {
         uint8_t b0 = out[size_t(qvtest::recordpos(id))];
         EXPECT_EQ(b0 & 0xC7, qvtest::characterrecord(id)[0] & 0xC7) << id;
@@ -148,7 +147,7 @@ TEST_F(MoveLists, WriteRefusesListsTheLengthBitsCannotHold) {
         std::vector<std::string> lists = qvtest::movelists();
         lists[50] = bad;  // empty would read back as 8 ids, the next list's bytes
         EXPECT_EQ(writemovelists(lists), movesbadlist);
-        EXPECT_EQ(saved(), img.bytes);
+        EXPECT_EQ(workingcopy(), img.bytes);
         EXPECT_TRUE(consolehas("nothing written"));
         EXPECT_EQ(g.editedflag, 0);
     }
@@ -169,7 +168,7 @@ TEST_F(MoveLists, WriteRefusesAPackPastMovesendAndWritesNothing) {
     load();
     std::vector<std::string> lists = grown(92, '\x01');  // 992 bytes for a space of 991
     EXPECT_EQ(writemovelists(lists), movesexceeded);
-    EXPECT_EQ(saved(), img.bytes);  // the ability records at adatapos among them
+    EXPECT_EQ(workingcopy(), img.bytes);  // the ability records at adatapos among them
     EXPECT_TRUE(consolehas("nothing written"));
     EXPECT_EQ(g.editedflag, 0);
 }
@@ -179,7 +178,7 @@ TEST_F(MoveLists, WriteFillsTheSpaceExactlyAndNotTheAbilitiesAfterIt) {
     std::vector<std::string> lists = grown(movespace() - 900, '\x02');
     ASSERT_EQ(packedsize(lists), movespace());
     EXPECT_EQ(writemovelists(lists), movesok);
-    std::vector<uint8_t> out = saved();
+    std::vector<uint8_t> out = workingcopy();
     EXPECT_EQ(out, packed(lists));
     EXPECT_EQ(out[size_t(g.movesend)], uint8_t(lists.back().back()));
     EXPECT_EQ(out[size_t(g.adatapos)], img.bytes[size_t(g.adatapos)]);
@@ -191,7 +190,7 @@ TEST_F(MoveLists, SaveShowsTheNoticeWhenTheListsDoNotFit) {
     script("shot " + dir.file("notice.bmp") + "\nkey Enter\n");
     EXPECT_EQ(savemovelists(qvtest::movelists(), 2), movesexceeded);
     EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(dir.file("notice.bmp")), "  Designated  ", "space exceeded", 88, 88));
-    EXPECT_EQ(saved(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
 }
 
 // The simple editor, driven by keys and clicks.
@@ -223,7 +222,7 @@ TEST_F(MoveLists, EditorInsertDeleteAndEditArePackedBack) {
         std::vector<std::string> lists = qvtest::movelists();
         lists[100] = list;
         ASSERT_EQ(writemovelists(lists), movesok);
-        EXPECT_EQ(saved(), packed(lists));
+        EXPECT_EQ(workingcopy(), packed(lists));
     }
 }
 
@@ -315,7 +314,7 @@ TEST_F(MoveLists, SharedImageIsRefusedUntilDeletesMakeItFitThenPackedApart) {
     ASSERT_EQ(list.size(), 6u);
     lists[5] = list;
     ASSERT_EQ(writemovelists(lists), movesok);
-    EXPECT_EQ(saved(), packed(lists));
+    EXPECT_EQ(workingcopy(), packed(lists));
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ protected:
     void load() {
         loadimage(img);
     }
-    std::vector<uint8_t> image() const { return qvtest::readbytes(g.tempfile); }
 };
 
 // 256 bytes whose every element differs, tile t holding 16t..16t + 15.
@@ -206,7 +205,7 @@ TEST_F(TilesSpangle, QuarterFramesWithoutTheWalkTable) {
         ASSERT_EQ(spanglebytes(3, frame, tiles, 0, 0), 0);
         for (int q = 0; q < 4; ++q) EXPECT_EQ(quarter(tiles, q), picturetile(3, 4 * frame + q)) << frame << " " << q;
     }
-    EXPECT_EQ(image(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
     EXPECT_EQ(g.editedflag, 0);
 }
 
@@ -224,7 +223,7 @@ TEST_F(TilesSpangle, WalkEntriesPickAndMirrorTiles) {
 
     // Written back unchanged, the image stays as it was (bytes stored unmirrored).
     ASSERT_EQ(spanglebytes(9, 6, tiles, 1, 1), 0);
-    EXPECT_EQ(image(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
     EXPECT_EQ(g.editedflag, 1);
 
     // New tiles land in the four tiles of the entry only, mirrored ones reversed.
@@ -239,7 +238,7 @@ TEST_F(TilesSpangle, WalkEntriesPickAndMirrorTiles) {
             int b = fresh[size_t(16 * q + i)];
             want.bytes[size_t(g.spicpos + 256 * 9 + 16 * tileof[q] + i)] = uint8_t(mirrored[q] ? bitreverse(b) : b);
         }
-    EXPECT_EQ(image(), want.bytes);
+    EXPECT_EQ(workingcopy(), want.bytes);
 }
 
 TEST_F(TilesSpangle, WithoutTheWalkTableEntriesFallBackToQuarters) {
@@ -255,7 +254,7 @@ TEST_F(TilesSpangle, WithoutTheWalkTableEntriesFallBackToQuarters) {
     EXPECT_EQ(countconsole("warning: walktile info missing"), 2);
     TestImage want = img;
     for (int i = 0; i < 64; ++i) want.bytes[size_t(g.spicpos + 256 * 2 + 128 + i)] = 0x5A;
-    EXPECT_EQ(image(), want.bytes);
+    EXPECT_EQ(workingcopy(), want.bytes);
 }
 
 TEST_F(TilesSpangle, BadArraysAndOtherWriteModesTouchNothing) {
@@ -267,7 +266,7 @@ TEST_F(TilesSpangle, BadArraysAndOtherWriteModesTouchNothing) {
     std::vector<int> tiles(64, 1);
     EXPECT_EQ(spanglebytes(0, 0, tiles, 2, 0), 0);
     EXPECT_EQ(tiles, std::vector<int>(64, 1));
-    EXPECT_EQ(image(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
     EXPECT_EQ(g.editedflag, 0);
 }
 
@@ -279,13 +278,13 @@ TEST_F(TilesSpangle, AFrameReachingPastTheEndIsNotWritten) {
     std::vector<int> tiles(64, 0x77);
     EXPECT_EQ(spanglebytes(1, 0, tiles, 1, 0), 1);
     EXPECT_TRUE(consolehas("warning: spanglebytes outside the image"));
-    EXPECT_EQ(image(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
     // Reading there gives the bytes up to the end and zeros past it.
     ASSERT_EQ(spanglebytes(1, 0, tiles, 0, 0), 0);
     for (int i = 0; i < 64; ++i) EXPECT_EQ(tiles[size_t(i)], i < 56 ? img.bytes[size_t(g.spicpos + 256 + i)] : 0) << i;
     // A picture number that puts the frame before the image is refused too.
     EXPECT_EQ(spanglebytes(-200, 0, tiles, 1, 0), 1);
-    EXPECT_EQ(image(), img.bytes);
+    EXPECT_EQ(workingcopy(), img.bytes);
 }
 
 // ---------------------------------------------------------------- the tile drawer
