@@ -1,0 +1,72 @@
+// The display names of races, creature types, elements and statuses.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "characters/names.h"
+#include "frame/values.h"
+
+namespace {
+
+using namespace qv;
+
+class Names : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zerovalues();
+        setbuiltins();
+    }
+};
+
+struct Case {
+    std::function<std::string(int)> lookup;
+    const char* what;
+    int value;
+    const char* name;
+};
+
+void check(const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(c.lookup(c.value), c.name) << c.what << "(" << c.value << ")";
+}
+
+TEST_F(Names, CharacterNamesFromTheBuiltInKeys) {
+    check({
+        {racename, "racename", 0, "Human"},
+        {racename, "racename", 2, "Monster"},
+        {racename, "racename", 3, "???"},
+        {racename, "racename", 4, ""},
+        {racename, "racename", -1, ""},
+        {crtypename, "crtypename", 0, "Neutral"},
+        {crtypename, "crtypename", 1, "Aquatic"},
+        {crtypename, "crtypename", 2, "Ogrish"},
+        {crtypename, "crtypename", 4, "Draconic"},
+        {crtypename, "crtypename", 8, "Unholy"},
+        {crtypename, "crtypename", 3, "Multiple"},
+        {crtypename, "crtypename", 15, "Multiple"},
+        {elementname, "elementname", 0, "Fire"},
+        {elementname, "elementname", 7, "Quake"},
+        {elementname, "elementname", 8, ""},
+        {elementname, "elementname", -1, ""},
+        {statusname, "statusname", 0, "Death"},
+        {statusname, "statusname", 7, "Sleep"},
+        {statusname, "statusname", 8, ""},
+        {statusname, "statusname", -1, ""},
+    });
+}
+
+TEST_F(Names, CharacterNamesAreCut) {
+    g.race1 = "Mutantoids";
+    g.race3 = "Robotic";
+    g.crtypem = "Several types";
+    g.element2 = "Electricity";
+    g.status5 = "Confusion";
+    check({
+        {racename, "racename", 1, "Mutanto"},
+        {racename, "racename", 3, "Robotic"},
+        {crtypename, "crtypename", 6, "Several "},
+        {elementname, "elementname", 2, "Electric"},
+        {statusname, "statusname", 5, "Confusio"},
+    });
+}
+
+}  // namespace
