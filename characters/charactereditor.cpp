@@ -128,7 +128,12 @@ void drawcharacter(int id, const Shown& s) {
         case 6: {
             int amount = 0;
             lookupgold(s.record[6] & 15, amount);
-            value = " " + hexdigits(s.record[6] & 15, 1) + ":" + rightjustified(amount, 5);
+            // One blank, then the index: written as a fill, since " " + std::string
+            // draws a false -Wrestrict warning from GCC 12 in Release builds.
+            value.assign(1, ' ');
+            value += hexdigits(s.record[6] & 15, 1);
+            value += ':';
+            value += rightjustified(amount, 5);
             break;
         }
         case 7: value = racename((s.record[0] >> 6) & 3); break;
