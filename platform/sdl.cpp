@@ -145,6 +145,11 @@ void handle(const SDL_Event& ev) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focus() = win;
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Another window (of this program or not) is selected now: a press
+            // made in this one and released later must not click.
+            if (focus() == win) focus() = 0;
+            break;
         case SDL_WINDOWEVENT_LEAVE:
             if (mouse().window == win) mouse().window = 0;
             break;

@@ -9,7 +9,10 @@
 #  - the window is not resizable,
 #  - a waiting program uses (almost) no processor time,
 #  - closing the window on an unedited image ends the program with code 0, and
-#    so does a termination request (SIGTERM).
+#    so does a termination request (SIGTERM),
+#  - a press released after another window took the focus does not click (the
+#    press is on Quit and the program keeps running), while the same press with
+#    the focus kept clicks.
 set -uo pipefail
 
 bin="${1:?usage: realwindow.sh QUORVANTEL [QV_TESTS]}"
@@ -20,8 +23,10 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)
 
 work="$(mktemp -d)"
 pid=""
+other=""
 cleanup() {
     [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && kill "$pid" 2>/dev/null
+    [ -n "$other" ] && kill -0 "$other" 2>/dev/null && kill "$other" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -192,6 +197,11 @@ EOF
 rc=$?
 [ "$rc" -eq 0 ] || { sed 's/^/  headless: /' "$work/head/err.txt"; die "headless reference run ended with $rc"; }
 [ -f "$work/notice.bmp" ] && [ -f "$work/menu.bmp" ] || die "headless run wrote no shots"
+# The main menu as the notice's OK leaves it (hand on Load), for the focus case.
+mkdir -p "$work/head2"
+printf 'click 140 155\nshot %s\nclose\n' "$work/menu0.bmp" >"$work/inputs2.txt"
+(cd "$work/head2" && "$bin" --headless="$work/inputs2.txt" --console 2>"$work/head2/err.txt")
+[ -f "$work/menu0.bmp" ] || die "headless run for the focus case wrote no shot"
 
 # ---------------------------------------------------------------- the real window
 cd "$work/real"
@@ -313,6 +323,76 @@ elif [ "$rc" -ne 0 ]; then
     fail "SIGTERM ended the program with $rc, expected 0"
 fi
 pid=""
+
+# ---------------------------------------------------------------- focus taken between press and release
+# The window is given the focus explicitly (no window manager does it here);
+# then a press on Quit is released after a second window took the focus: no
+# click, the program keeps running on its main menu. Given the focus back,
+# the same press and release on Quit ends the program.
+ended() {   # waits up to 5 s for the program to end; its code in rc, "" when it did not
+    rc=""
+    for _ in $(seq 50); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            rc=$?
+            return
+        fi
+        sleep 0.1
+    done
+}
+"$bin" --console 2>"$work/real/err.txt" &
+pid=$!
+win=""
+for _ in $(seq 100); do
+    win="$(xdotool search --name '^Quorvantel$' 2>/dev/null | head -1)"
+    [ -n "$win" ] && break
+    sleep 0.1
+done
+[ -n "$win" ] || die "no window titled Quorvantel for the focus case"
+read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+xlogo -geometry 120x120+800+50 &
+other=$!
+owin=""
+for _ in $(seq 100); do
+    owin="$(xdotool search --onlyvisible --class xlogo 2>/dev/null | head -1)"
+    [ -n "$owin" ] && break
+    sleep 0.1
+done
+[ -n "$owin" ] || die "the second window (xlogo) did not appear"
+matches "$work/notice.bmp" "config notice before the focus case"
+xdotool windowfocus --sync "$win"
+sleep 0.3
+click 140 155
+matches "$work/menu0.bmp" "main menu after OK with the focus given"
+xdotool mousemove $(at 140 184)
+sleep 0.05
+xdotool mousedown 1
+sleep 0.2
+xdotool windowfocus --sync "$owin"
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+if ! kill -0 "$pid" 2>/dev/null; then
+    fail "a press on Quit released after another window took the focus clicked"
+    pid=""
+else
+    matches "$work/menu0.bmp" "main menu after a press released in a window without the focus"
+    grep -qx "quitting main menu" "$work/real/err.txt" && fail "the main menu quit on a dropped click"
+    xdotool windowfocus --sync "$win"
+    sleep 0.3
+    click 140 184
+    ended
+    if [ -z "$rc" ]; then
+        fail "a click on Quit with the focus given back did not end the program"
+    elif [ "$rc" -ne 0 ]; then
+        fail "Quit ended the program with $rc, expected 0"
+    fi
+    pid=""
+    grep -qx "quitting main menu" "$work/real/err.txt" || fail "no \"quitting main menu\" after Quit"
+fi
+kill "$other" 2>/dev/null
+wait "$other" 2>/dev/null
+other=""
 
 if [ "$failures" -ne 0 ]; then
     sed 's/^/  program: /' "$work/real/err.txt"
