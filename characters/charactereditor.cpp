@@ -160,17 +160,20 @@ void editmoves(int id) {
     MoveLists lists;
     int total = 0;
     readmovelists(lists, total);
-    int space = movespace();
-    if (total > space && askyesno("Lists overlap!", "Advanced edit?", 92, 88, 2) == 0) {
+    // Lengths adding up to more than the designated space: lists share bytes.
+    if (total > movespace() && askyesno("Lists overlap!", "Advanced edit?", 92, 88, 2) == 0) {
         arrangemovelists(id);
         return;
     }
     if (id < 0 || id >= int(lists.size())) return;
     std::string list = lists[size_t(id)];
-    if (editmovelists(list, int(list.size()), total, space, id) == 0) {
-        lists[size_t(id)] = list;
-        savemovelists(lists, 2);
-    }
+    // Save writes every list at once; a refused write leaves the editor open.
+    auto save = [&](const std::string& edited) {
+        MoveLists packed = lists;
+        packed[size_t(id)] = edited;
+        return savemovelists(packed, 3) == movesok;
+    };
+    editmovelists(list, int(list.size()), total, packspace(), id, save);
 }
 
 // A decimal or hex entry in the row's box; true with value set when entered.

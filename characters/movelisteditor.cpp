@@ -66,8 +66,8 @@ void drawhelp(bool onplus) {
 }
 }  // namespace
 
-int editmovelists(std::string& list, int startlength, int total, int space, int id) {
-    enum { none, edit, insert, remove, save, cancel };
+int editmovelists(std::string& list, int startlength, int total, int space, int id, const MoveListSave& save) {
+    enum { none, edit, insert, remove, saveit, cancel };
     std::string copy = list;
     int row = 0;
     bool rebuild = true;
@@ -91,7 +91,7 @@ int editmovelists(std::string& list, int startlength, int total, int space, int 
             // A click acts on its own row and leaves the hand where it is.
             int n = rowcount(copy);
             if (clickin(72, 40, 151, 55)) {
-                action = save;
+                action = saveit;
             } else if (clickin(72, 64, 151, 79)) {
                 action = cancel;
             } else if (clickin(72, 112, 215, 111 + 16 * n)) {
@@ -118,7 +118,7 @@ int editmovelists(std::string& list, int startlength, int total, int space, int 
             case 'Z': action = edit; break;
             case 'X': action = insert; break;
             case 'C': action = remove; break;
-            case VK_RETURN: action = save; break;
+            case VK_RETURN: action = saveit; break;
             case VK_ESCAPE: action = cancel; break;
             default: break;
             }
@@ -126,14 +126,15 @@ int editmovelists(std::string& list, int startlength, int total, int space, int 
 
         switch (action) {
         case cancel: return 1;
-        case save:
+        case saveit:
             // An empty list has no length value; a full region would push
-            // the later lists over the records that follow it.
+            // the later lists over the records that follow it. A write the
+            // writer refuses keeps the editor open, the edit in place.
             if (copy.empty()) {
                 showok(emptyline1, emptyline2, 88, 88, 3);
             } else if (used > space) {
                 showok("  Designated  ", "space exceeded", 88, 88, 3);
-            } else {
+            } else if (!save || save(copy)) {
                 list = copy;
                 return 0;
             }
@@ -168,7 +169,7 @@ int editmovelists(std::string& list, int startlength, int total, int space, int 
 
 int savemovelists(const MoveLists& lists, int helplines) {
     int result = writemovelists(lists);
-    if (result == movesexceeded) showok("  Designated  ", "space exceeded", 88, 88, helplines);
+    if (result != movesok) showok("  Designated  ", "space exceeded", 88, 88, helplines);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "characters/movelists.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "frame/values.h"
@@ -20,10 +21,7 @@ int packedcount(const MoveLists& lists) { return int(std::min<long>(long(g.charm
 
 // The last offset a packed list may use: the end of the designated space, but
 // never past the bank the pointers can reach nor past the image.
-long lastpackable(const std::string& image) {
-    long last = std::min<long>(g.movesend, long(g.movesstart) | 0x3FFF);
-    return std::min<long>(last, long(image.size()) - 1);
-}
+long lastpackable(const std::string& image) { return std::min<long>(movelimit(), long(image.size()) - 1); }
 
 std::string hex5(long v) {
     char buf[16];
@@ -40,7 +38,11 @@ int listpointerlow(int offset) { return offset & 0xFF; }
 
 int listpointerhigh(int offset) { return ((offset >> 8) & 0x3F) | 0x40; }
 
-int movespace() { return g.movesend - g.movesstart + 1; }
+int movespace() { return int(std::clamp<long>(long(g.movesend) - g.movesstart + 1, INT_MIN, INT_MAX)); }
+
+long movelimit() { return std::min<long>(g.movesend, long(g.movesstart) | 0x3FFF); }
+
+int packspace() { return int(std::clamp<long>(movelimit() - g.movesstart + 1, 0, INT_MAX)); }
 
 int packedsize(const MoveLists& lists) {
     int total = 0;
@@ -102,9 +104,11 @@ int writemovelists(const MoveLists& lists) {
     switch (result) {
     case movesok: break;
     case movesexceeded:
+        // The end named is the one the pack met: movesend, the end of its
+        // bank or the end of the image, whichever comes first.
         platform::consoleLine("warning: move lists need " + std::to_string(packedsize(lists)) +
-                              " bytes, more than the designated space from " + hex5(g.movesstart) + " to " +
-                              hex5(g.movesend) + "; nothing written");
+                              " bytes, more than the space from " + hex5(g.movesstart) + " to " +
+                              hex5(lastpackable(image)) + "; nothing written");
         return result;
     case movesbadlist:
         platform::consoleLine("warning: a move list is empty or longer than 8 ids; nothing written");

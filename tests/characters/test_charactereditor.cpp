@@ -473,6 +473,93 @@ TEST_F(CharacterEditor, OverlappingListsAskFirst) {
     EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
 }
 
+// A pack the writer refuses after the editor let it pass (the records or the
+// lists do not fit the image) is told as a space that does not fit: the
+// editor stays open with the edit in place, and nothing is written.
+TEST_F(CharacterEditor, ARefusedPackKeepsTheEditorOpenAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> layout;   // format values and image size
+        const char* console;            // part of the writer's console line
+    };
+    const Case cases[] = {
+        {"records 150..199 past the end of the image", [] { g.cdatapos = 0x20000 - 9 * 150; },
+         "character records lie outside the image"},
+        {"the image ends inside the designated space", [&] { img = TestImage(0x1B400); }, "to 0x1B3FF;"},
+    };
+    const std::string notice = dir.file("notice.bmp"), after = dir.file("after.bmp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qv::Globals saved = g;
+        img = TestImage();
+        c.layout();
+        qvtest::putcharacters(img);
+        qvtest::putsmallpics(img);
+        qvtest::putlargepics(img, qvtest::lpiclayout());
+        platform::clearConsoleLines();
+        const std::string list = qvtest::movelist(5);
+        ASSERT_EQ(list.size(), 8u);
+        // Delete the first id, Save: the notice; its OK: the editor again; Esc cancels.
+        viamenu(5, "key Down 9\nkey Z\nkey C\nkey Enter\nshot " + notice + "\nkey Enter\nshot " + after +
+                       "\nkey Esc\n");
+        EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(notice), "  Designated  ", "space exceeded", 88, 88));
+        platform::GridData s = qvtest::readshot(after);
+        EXPECT_TRUE(qvtest::showstext(s, hexdigits(uint8_t(list[1]), 2), 104, 120, g.fieldtextcolour));
+        EXPECT_TRUE(qvtest::showsglyph(s, '+', 80, 120 + 16 * 7, g.indextextcolour));   // seven ids left
+        EXPECT_TRUE(consolehas(c.console));
+        EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+        EXPECT_EQ(g.editedflag, 0);
+        g = saved;
+    }
+}
+
+// The simple editor measures the lists against the room up to the end of the
+// bank of movesstart when the designated space runs past it.
+TEST_F(CharacterEditor, ADesignatedSpaceCrossingItsBankCountsUpToTheBankEnd) {
+    struct Case {
+        int start, end;      // movesstart, movesend: both cross 0x1BFFF
+        const char* space;   // as the editor shows it
+        bool fits;           // the 900 bytes of the lists fit up to the bank end
+    };
+    const Case cases[] = {{0x1BC00, 0x1C400, "1024", true}, {0x1BD00, 0x1C500, " 768", false}};
+    const std::string shot = dir.file("editor.bmp"), notice = dir.file("notice.bmp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.space);
+        const qv::Globals saved = g;
+        g.movesstart = c.start;
+        g.movesend = c.end;
+        img = TestImage();
+        qvtest::putcharacters(img);
+        qvtest::putsmallpics(img);
+        qvtest::putlargepics(img, qvtest::lpiclayout());
+        std::vector<std::string> lists = qvtest::movelists();
+        const std::string input = "key Down 9\nkey Z\nshot " + shot + "\nkey C\nkey Enter\n";
+        viamenu(5, c.fits ? input : input + "shot " + notice + "\nkey Enter\nkey Esc\n");
+        platform::GridData s = qvtest::readshot(shot);
+        EXPECT_TRUE(qvtest::showstext(s, " 900", 120, 24, c.fits ? g.paneltextcolour : g.warningcolour));
+        EXPECT_TRUE(qvtest::showstext(s, c.space, 160, 24, g.paneltextcolour));
+        TestImage want = img;
+        if (c.fits) {
+            lists[5].erase(0, 1);
+            EXPECT_EQ(qvtest::putmovelists(want, lists), c.start + 899);
+        } else {
+            EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(notice), "  Designated  ", "space exceeded", 88, 88));
+        }
+        EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
+        g = saved;
+    }
+    // The writer refuses the same pack and names the bank end it met.
+    g.movesstart = 0x1BD00;
+    g.movesend = 0x1C500;
+    img = TestImage();
+    qvtest::putcharacters(img);
+    load();
+    platform::clearConsoleLines();
+    EXPECT_EQ(writemovelists(qvtest::movelists()), movesexceeded);
+    EXPECT_TRUE(consolehas("from 0x1BD00 to 0x1BFFF;"));
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+}
+
 TEST_F(CharacterEditor, ArrangerOpensDirectlyWhenSet) {
     overlap(movespace() + 2);
     g.aalists = 1;
