@@ -9,6 +9,7 @@
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/largepics.h"
+#include "platform/platform.h"
 
 namespace qv {
 
@@ -216,9 +217,18 @@ void applyauto(LpicSpecs& s, int row, int col) {
 int editlpicspecs() {
     LpicSpecs s = readlpicspecs();
     int row = 0, col = 0, preview = 0;
+    // The 56 bytes go in whole or not at all: a table cut short by the end of
+    // the image would describe classes that are neither the old nor the new.
+    // A refused save is told and the editor stays open with the edits.
     auto save = [&] {
+        if (g.lspecpos < 0 || long(g.lspecpos) + 56 > romsize()) {
+            platform::consoleLine("warning: editlpicspecs: the size table at 0x" + hexdigits(g.lspecpos, 5) +
+                                  " does not fit the image; nothing written");
+            showok("  Unable to   ", "  save file   ", 92, 92, 2);
+            return false;
+        }
         putromstring(g.lspecpos, lpicspecbytes(s));
-        return 0;
+        return true;
     };
     for (;;) {
         drawspecs(s, row, col, preview);
@@ -229,7 +239,10 @@ int editlpicspecs() {
         if (g.quitflag) return 1;
         if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
-            if (clickin(28, 20, 91, 35)) return save();
+            if (clickin(28, 20, 91, 35)) {
+                if (save()) return 0;
+                continue;
+            }
             if (clickin(108, 20, 171, 35)) return 1;
             if (y >= 56 && y < 136) {
                 int r = (y - 56) / 16;
@@ -275,7 +288,9 @@ int editlpicspecs() {
         case VK_RIGHT:
             if (col < 5) ++col;
             break;
-        case VK_RETURN: return save();
+        case VK_RETURN:
+            if (save()) return 0;
+            break;
         case VK_ESCAPE: return 1;
         case 'Z':
             if (row <= 7)

@@ -9,6 +9,7 @@
 #include "graphics/lpicspecs.h"
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/pictures.h"
+#include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 
 namespace {
@@ -279,6 +280,43 @@ TEST_F(LargePicsSpecEditor, SavingWritesTheTableAndZeroesItsTail) {
     img.save(g.tempfile);
     EXPECT_EQ(run("click 40 30\n"), 0);
     EXPECT_EQ(workingcopy(), saved({}).bytes);
+}
+
+TEST_F(LargePicsSpecEditor, ATableThatDoesNotFitTheImageIsNotSavedAtAll) {
+    struct Case {
+        const char* what;
+        long size;           // of the image
+        const char* save;    // how Save is asked for
+        bool written;
+    };
+    const Case cases[] = {
+        {"the image ends at the table's last byte", g.lspecpos + 56L, "key Enter\n", true},
+        {"one byte short, Enter", g.lspecpos + 55L, "key Enter\n", false},
+        {"one byte short, the Save button", g.lspecpos + 55L, "click 40 30\n", false},
+        {"the image ends inside the positions", g.lspecpos + 24L, "key Enter\n", false},
+    };
+    const std::string notice = dir.file("notice.bmp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        img = TestImage(size_t(c.size));
+        load();
+        platform::clearConsoleLines();
+        // W of class 0 becomes 7; a refused save shows the notice, then the
+        // editor is still open and Esc leaves it.
+        const std::string input = std::string("key Z\ntype 7\nkey Enter\n") + c.save;
+        if (c.written) {
+            EXPECT_EQ(run(input), 0);
+            EXPECT_EQ(workingcopy(), saved({{0, 7}}).bytes);
+            EXPECT_EQ(g.editedflag, 1);
+        } else {
+            EXPECT_EQ(run(input + "shot " + notice + "\nkey Enter\nkey Esc\n"), 1);
+            EXPECT_EQ(platform::pendingInputs(), 0u);
+            EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(notice), "  Unable to   ", "  save file   ", 92, 92));
+            EXPECT_TRUE(consolehas("nothing written"));
+            EXPECT_EQ(workingcopy(), img.bytes);
+            EXPECT_EQ(g.editedflag, 0);
+        }
+    }
 }
 
 TEST_F(LargePicsSpecEditor, LeavingWritesNothing) {
