@@ -162,8 +162,9 @@ int pickspic(int& pic, int range) {
             case VK_RETURN: chosen = s.highlighted(); break;
             case VK_ESCAPE: return 1;
             case VK_TAB: {
-                // An empty place keeps the last id highlighted instead.
-                int id = s.highlighted() > s.highest ? s.highest : s.highlighted();
+                // The highlighted place keeps its id, also an empty one past
+                // the highest: the other layout opens on that id's page.
+                int id = s.highlighted();
                 s.layout = s.layout->number == 1 ? &layout2 : &layout1;
                 s.place(id);
                 redraw = true;

@@ -9,6 +9,7 @@
 #include "graphics/tiles.h"
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/pictures.h"
+#include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 
 namespace {
@@ -85,6 +86,12 @@ TEST_F(SmallPicsChooser, KeysAndClicks) {
         {"layout 2 cannot scroll past 31", 1, 31, "key Down\nkey Left\nkey Z\n", 0, 30},
         {"tab to layout 1", 1, 13, "key Tab\nkey Up\nkey Z\n", 0, 12},
         {"tab back to layout 2", 0, 5, "key Tab\nkey Right\nkey Z\n", 0, 5},
+        // The empty fifth row is id 16: layout 2 opens on its page (16..23,
+        // all empty), where Z does nothing and Up scrolls back to 14 and 15.
+        {"tab from the empty row keeps id 16", 0, 15, "key Down\nkey Tab\nkey Z\nkey Up\nkey Right\nkey Z\n", 0, 15},
+        {"and tab back places 16 again", 0, 15, "key Down\nkey Tab\nkey Tab\nkey Z\nkey Up\nkey Z\n", 0, 15},
+        {"down at the last full page stays", 0, 10, "key Down 3\nkey Down 2\nkey Down\nkey Z\n", 0, 15},
+        {"layout 2 down at the last full page stays", 1, 22, "key Down 4\nkey Down\nkey Right\nkey Z\n", 0, 31},
         {"right does nothing in layout 1", 0, 5, "key Right\nkey Z\n", 0, 5},
         {"esc", 0, 7, "key Down\nkey Esc\n", 1, 7},
         {"close", 1, 7, "close\n", 1, 7},
@@ -126,6 +133,52 @@ TEST_F(SmallPicsChooser, LayoutOneShowsTheLastPageWithAnEmptyRow) {
     EXPECT_EQ(pixel(86, 72 + 128 + 2), panel);
     EXPECT_EQ(pixel(120, 60), colour(g.scrollcolour));   // top 12: the up button
     EXPECT_EQ(pixel(120, 235), panel);                   // no down button
+}
+
+TEST_F(SmallPicsChooser, DownAtTheLastFullPageKeepsItAndHasNoDownButton) {
+    load();
+    platform::Colour panel = colour(g.panelcolour), scroll = colour(g.scrollcolour);
+    // Layout 1 from 10 (top 8): two Downs reach row 4, three scroll to top 11.
+    // One step before the last full page the down button is still there.
+    keys("Down Down Down Down Esc");
+    int pic = 10;
+    pickspic(pic, 0);
+    EXPECT_EQ(pixel(120, 235), scroll);   // top 10: 15 is still below the page
+    EXPECT_TRUE(showstile(g.displaygrid, 10, 0, 116, 72, colour(g.spritebgcolour)));
+    platform::clearInput();
+    keys("Down Down Down Down Down Down Esc");
+    pickspic(pic, 0);
+    EXPECT_EQ(pixel(120, 235), panel);    // top 11, ids 11..15: no down button
+    EXPECT_TRUE(showstile(g.displaygrid, 11, 0, 116, 72, colour(g.spritebgcolour)));
+    EXPECT_TRUE(showstile(g.displaygrid, 15, 0, 116, 72 + 128, colour(g.spritebgcolour)));
+    // Layout 2 from 22 (top 16): the page of 24..31 is the last.
+    platform::clearInput();
+    keys("Down Down Down Down Down Esc");
+    pic = 22;
+    pickspic(pic, 1);
+    EXPECT_EQ(pixel(120, 235), panel);
+    EXPECT_TRUE(showstile(g.displaygrid, 24, 0, 96, 72, colour(g.spritebgcolour)));
+    EXPECT_TRUE(showstile(g.displaygrid, 31, 0, 192, 72 + 120, colour(g.spritebgcolour)));
+}
+
+TEST_F(SmallPicsChooser, TabFromAnEmptyPlaceOpensThatIdsPage) {
+    load();
+    keys("Down Tab Esc");
+    int pic = 15;
+    EXPECT_EQ(pickspic(pic, 0), 1);
+    platform::Colour panel = colour(g.panelcolour);
+    // Layout 2 on ids 16..23: no picture, no id, the up button, no down button,
+    // and the hand on row 0, column 0.
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(pixel(96 + 96 * c + 4, 72 + 40 * r + 4), panel) << r << " " << c;
+            EXPECT_EQ(pixel(66 + 96 * c, 72 + 40 * r + 2), panel) << r << " " << c;
+        }
+    EXPECT_EQ(pixel(120, 60), colour(g.scrollcolour));
+    EXPECT_EQ(pixel(120, 235), panel);
+    EXPECT_FALSE(qvtest::sameblock(g.displaygrid, 80, 72, g.canvasgrid, 80, 72, 16, 16));
+    EXPECT_TRUE(qvtest::sameblock(g.displaygrid, 80, 112, g.canvasgrid, 80, 112, 16, 16));
+    EXPECT_TRUE(qvtest::sameblock(g.displaygrid, 176, 72, g.canvasgrid, 176, 72, 16, 16));
 }
 
 TEST_F(SmallPicsChooser, TabSwitchesToTheOtherLayout) {
