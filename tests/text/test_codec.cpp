@@ -399,11 +399,35 @@ TEST_F(TextCodecFormat, ApplyDteCompressesGreedilyByLowestCode) {
         {"control code not a tile", bytes({X, 0x01, X, Y, 0x00}), bytes({X, 0x01, X, Y, 0x00})},
         {"cut-short code at the end", bytes({X, Y, 0x01, X}), bytes({0x50, 0x01, X})},
         {"no pair below the base key", bytes({W, W, 0x00}), bytes({W, W, 0x00})},
+        {"operands of kind c are operands", bytes({0x01, 0x16, 0x01, X, Y, 0x00}),
+         bytes({0x01, 0x16, 0x01, 0x50, 0x00})},
     };
     for (const Case& c : cases) {
         std::string text = c.in;
         applydte(text);
         EXPECT_EQ(hexof(text), hexof(c.out)) << c.what;
+    }
+    // Operands are taken only after a byte of kind c: a value that has
+    // operands but another kind is a character like any other, and the bytes
+    // after it are paired.
+    struct KindCase {
+        const char* what;
+        int code, kind;
+        std::string in, out;
+    };
+    const KindCase kinds[] = {
+        {"0x01 of kind n", 0x01, 1, bytes({0x01, X, Y, X, Y, 0x00}), bytes({0x01, 0x50, 0x50, 0x00})},
+        {"0x16 of kind f", 0x16, 2, bytes({0x16, X, Y, 0x00}), bytes({0x16, 0x50, 0x00})},
+        {"0x12 of kind b", 0x12, 4, bytes({0x12, 0x00, X, Y, 0x00}), bytes({0x12, 0x00, 0x50, 0x00})},
+        {"0x35 of kind d", 0x35, 7, bytes({X, Y, 0x35, X, Y}), bytes({0x50, 0x35, 0x50})},
+    };
+    for (const KindCase& k : kinds) {
+        const auto matrix = g.fontmatrix;
+        g.fontmatrix[size_t(k.code)] = uint8_t(k.kind);
+        std::string text = k.in;
+        applydte(text);
+        EXPECT_EQ(hexof(text), hexof(k.out)) << k.what;
+        g.fontmatrix = matrix;
     }
     // The pair table is read under the "Working" notice.
     EXPECT_EQ(platform::getPoint(g.canvasgrid, 90, 134), colour(g.panelcolour));

@@ -339,4 +339,33 @@ TEST_F(GameText, NamesReadTheirFields) {
     EXPECT_TRUE(allof(g.canvasgrid, 72, 32, 8, 8, colour(12)));
 }
 
+// Names are menu texts: drawgametext hands every byte text kind 0, so a
+// heart code shows its tile (not the checker of speech) and a dakuon code
+// its base from the menu list (not the speech list).
+TEST_F(GameText, NamesDrawHeartAndDakuonCodesAsMenuText) {
+    qvtest::putglyphs(img);
+    qvtest::puthearttiles(img);
+    img.bytes[size_t(g.dbclmpos + 1)] = 0x86;   // base of 0x4F in menus
+    img.bytes[size_t(g.dbclspos + 1)] = 0x07;   // in speech it would be tile 0x87
+    const std::string name("\x85\x40\x4F\x4D\x86\xFF\xFF\xFF", 8);
+    qvtest::putcharactername(img, 0x21, name);
+    qvtest::putabilityname(img, 0x30, name.substr(0, 7), 5);
+    load();
+    g.fontmatrix[0x4F] = uint8_t(g.kinddakuon);
+    predrawfont();
+    platform::clearGrid(g.canvasgrid, colour(12));
+    drawcharactername(g.canvasgrid, 0x21, 0, 16, 0);
+    drawabilityname(g.canvasgrid, 0x30, 0, 40, 0, 0);
+    for (int y : {16, 40}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(iscached(g.canvasgrid, 0, y, 0x85));
+        EXPECT_TRUE(iscached(g.canvasgrid, 8, y, 0x70));    // heart 0x40: tile 0x40 + 0x30
+        EXPECT_TRUE(iscached(g.canvasgrid, 16, y, 0x86));   // dakuon 0x4F: the menu base
+        EXPECT_TRUE(iscached(g.canvasgrid, 16, y - 8, g.dakuten));
+        EXPECT_TRUE(iscached(g.canvasgrid, 24, y, 0x7D));   // heart 0x4D
+        EXPECT_TRUE(iscached(g.canvasgrid, 32, y, 0x86));
+    }
+    EXPECT_FALSE(consolehas("warning"));
+}
+
 }  // namespace
