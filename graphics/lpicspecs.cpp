@@ -1,5 +1,7 @@
 #include "graphics/lpicspecs.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "frame/dialogs.h"
@@ -36,8 +38,12 @@ int autoaddr(const LpicSpecs& s, int c) {
 int autosize(const LpicSpecs& s, int c) { return s.w[size_t(c)] * s.h[size_t(c)]; }
 
 int autocount(const LpicSpecs& s, int c) {
-    int end = c < 4 ? s.addr[size_t(c + 1)] : g.cnamepos - g.lpicpos + 0x4000;
-    return lpiccountof(s.addr[size_t(c)], end, s.size[size_t(c)]);
+    // Class 4 ends at cnamepos, taken as a bank address in the bank of
+    // lpicpos: measured from that bank's start, so that lpicpos may lie
+    // anywhere in it (at the bank's start this is cnamepos - lpicpos + 0x4000).
+    long end = c < 4 ? s.addr[size_t(c + 1)] : long(g.cnamepos) - (long(g.lpicpos) & 0x1C000) + 0x4000;
+    end = std::clamp<long>(end, INT_MIN, INT_MAX);
+    return lpiccountof(s.addr[size_t(c)], int(end), s.size[size_t(c)]);
 }
 
 std::string lpicspecbytes(const LpicSpecs& s) {

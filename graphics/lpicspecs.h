@@ -17,7 +17,8 @@ struct LpicSpecs {
 LpicSpecs readlpicspecs();
 // The Auto values of class c: the address right after class c - 1 (0x4000 for
 // class 0), W x H, and the pictures that fit up to the next class's address
-// (for class 4 up to cnamepos - lpicpos + 0x4000; 0 with Size 0).
+// (for class 4 up to cnamepos as a bank address in the bank of lpicpos; 0
+// with Size 0).
 int autoaddr(const LpicSpecs& s, int c);
 int autosize(const LpicSpecs& s, int c);
 int autocount(const LpicSpecs& s, int c);

@@ -130,6 +130,50 @@ TEST_F(LargePicsTable, CountsOfTheClasses) {
     for (const Case& c : cases) EXPECT_EQ(lpiccountof(c.start, c.end, c.size), c.count) << c.start << " " << c.size;
 }
 
+// Class 4 ends at cnamepos, which need not be the end of the bank; the
+// chooser (file offsets) and the size-table editor (bank addresses) agree,
+// wherever lpicpos lies in its bank. Class 4 (8 x 8 tiles, 1 KB a picture)
+// starts 0x2E40 into the bank.
+TEST_F(LargePicsTable, ClassFourEndsAtCnamepos) {
+    struct Case {
+        int lpicpos, cnamepos, count;
+    };
+    const Case cases[] = {
+        {0x10000, 0x13640, 2}, {0x10000, 0x13E3F, 3}, {0x10000, 0x12E40, 0}, {0x10000, 0x12000, 0},
+        {0x1C7AB, 0x1F640, 2}, {0x0C123, 0x0FFFF, 4}, {0x13FFF, 0x13A40, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lpicpos) + " " + std::to_string(c.cnamepos));
+        g.lpicpos = c.lpicpos;
+        g.cnamepos = c.cnamepos;
+        img = TestImage();
+        load();
+        ASSERT_EQ(layout.count(4), c.count);
+        EXPECT_EQ(lpiccount(4), c.count);
+        EXPECT_EQ(lpiccount(3), 4);
+        LpicSpecs s = readlpicspecs();
+        EXPECT_EQ(s.count[4], c.count);
+        EXPECT_EQ(autocount(s, 4), c.count);
+        // The chooser on class 4 at index count, slots past the count hidden:
+        // that cell is not drawn, the one above it (when there is one) is.
+        g.hidelpics = 1;
+        platform::clearInput();
+        keys("Esc");
+        int id = 0x40 | c.count;
+        picklpic(id, 0);
+        g.hidelpics = 0;
+        EXPECT_TRUE(filled(g.displaygrid, 112, 122, 64, 64, colour(g.panelcolour)));
+        if (c.count > 0) {
+            EXPECT_FALSE(filled(g.displaygrid, 112, 57, 64, 64, colour(g.panelcolour)));
+        }
+        // The editor marks no # of class 4 as differing from its count.
+        platform::clearInput();
+        keys("Esc");
+        editlpicspecs();
+        EXPECT_FALSE(anyof(g.displaygrid, 268, 124, 8, 8, colour(g.warningcolour)));
+    }
+}
+
 TEST_F(LargePicsTable, SizeZeroCountsNoPictures) {
     layout.classes[2].size = 0;
     layout.classes[4].size = 0;
