@@ -167,6 +167,9 @@ TEST_F(Pickers, PagingJumpAndScrollBars) {
         {0xC0, "key Down 8\nkey Z\nkey Esc\n", 1, 0xC0, 0xC0, 8, true, false, 8},
         {0x0B, "key Down\nkey Z\n", 0, 0x0C, 0x01, 12, true, true, 11},
         {0xBF, "key Down 9\nkey Z\n", 0, 0xC7, 0xBC, 12, true, false, 11},
+        // top + 12 equal to the last id: the bar is shown and scrolls once more.
+        {0xBF, "key Down 7\nkey Z\n", 0, 0xC6, 0xBB, 12, true, true, 11},
+        {0xBF, "key Down 7\nclick 100 250\nclick 100 250\nkey Z\n", 0, 0xC7, 0xBC, 12, true, false, 11},
         {0x00, "key Up\nkey Z\n", 0, 0x00, 0x00, 12, false, true, 0},
         {0x1D, "click 60 44\nkey Z\n", 0, 0x1C, 0x17, 12, true, true, 5},
         {0x1D, "click 130 250\nkey Z\n", 0, 0x1E, 0x19, 12, true, true, 5},
@@ -239,6 +242,10 @@ TEST_F(Pickers, AbilityListReachesAbilmax) {
         {0x1D, "key Tab\ntype FF\nkey Enter\nkey Z\n", 0, 0xFF, 0xF8, 8, true, false},
         {0x1D, "click 140 44\nkey Z\n", 0, 0x1C, 0x17, 12, true, true},
         {0x1D, "click 140 101\n", 0, 0x1B, 0x18, 12, true, true},
+        // From top 0xF0 the bar scrolls to 0xF3 (0xF3 + 12 is 0xFF) and no further.
+        {0xF9, "click 140 250\nclick 140 250\nclick 140 250\nkey Z\n", 0, 0xFC, 0xF3, 12, true, true},
+        {0xF9, "click 140 250\nclick 140 250\nclick 140 250\nclick 140 250\nclick 140 250\nkey Z\n", 0, 0xFD,
+         0xF4, 12, true, false},
     };
     for (const Case& c : cases) {
         platform::clearInput();
