@@ -252,4 +252,119 @@ TEST_F(Arranger, CloseLeavesInEveryModeWithoutWriting) {
     }
 }
 
+// With stagger on, the brackets of a page step through the columns 0, 1, -1,
+// 0, ... from the first at every rebuild; with it off they share column 0.
+// The page starts 4 bytes above character 100's list: the brackets are those
+// of 98 (from above the page), 99, 100 and 101.
+TEST_F(Arranger, StaggeredBracketsStepThroughThreeColumns) {
+    const int s = startof(100);
+    ASSERT_EQ(startof(99), s - 2);
+    ASSERT_EQ(startof(98), s - 9);
+    const platform::Colour divider = colour(g.dividercolour);
+    struct Case {
+        int stagger;
+        int x98, x99, x100, x101;   // the vertical line of each bracket
+    };
+    for (const Case& c : {Case{1, 183, 186, 180, 183}, Case{0, 183, 183, 183, 183}}) {
+        SCOPED_TRACE(c.stagger);
+        g.stagger = c.stagger;
+        load();
+        // Three rebuilds: the opening page, then the same page twice.
+        script(jump(s - 4) + jump(s - 4) + "key Esc\n");
+        EXPECT_EQ(arrangemovelists(100), 0);
+        EXPECT_EQ(pixel(c.x98, 60), divider);    // 98: from the page's top to y 82
+        EXPECT_EQ(pixel(c.x99, 100), divider);   // 99: rows 2-3, y 85 to 114
+        EXPECT_EQ(pixel(c.x100, 150), divider);  // 100: rows 4-8, y 117 to 194
+        EXPECT_EQ(pixel(c.x101, 220), divider);  // 101: from row 9 down
+        for (int x : {180, 183, 186}) {
+            if (x != c.x98) { EXPECT_NE(pixel(x, 60), divider) << x; }
+            if (x != c.x99) { EXPECT_NE(pixel(x, 100), divider) << x; }
+            if (x != c.x100) { EXPECT_NE(pixel(x, 150), divider) << x; }
+        }
+        EXPECT_EQ(workingcopy(), img.bytes);
+    }
+}
+
+// The popup that asks which owner is meant stands at the row's text y, but
+// never lower than y 192, so that it stays on the screen.
+TEST_F(Arranger, OwnerPopupStaysOnTheScreen) {
+    qvtest::putmovelist(img, 101, startof(100), qvtest::movelist(100).substr(0, 3));
+    const int s = startof(100);
+    struct Case {
+        int row, py;
+    };
+    const platform::Colour popup = colour(g.popupcolour);
+    for (const Case& c : {Case{8, 184}, Case{9, 192}, Case{11, 192}}) {
+        SCOPED_TRACE(c.row);
+        load();
+        const std::string shot = dir.file("owners.bmp");
+        script(jump(s - c.row) + "key Down " + std::to_string(c.row) + "\nkey Right\nkey Z\nshot " + shot +
+               "\nkey Esc\nkey Esc\n");
+        EXPECT_EQ(arrangemovelists(100), 0);
+        EXPECT_EQ(platform::pendingInputs(), 0u);
+        platform::GridData p = qvtest::readshot(shot);
+        EXPECT_EQ(p.at(112, c.py), popup);
+        EXPECT_EQ(p.at(191, c.py + 3), popup);
+        EXPECT_NE(p.at(112, c.py - 1), popup);
+        EXPECT_EQ(p.at(116, c.py + 4), colour(g.gamecolours[1]));
+        EXPECT_EQ(p.at(183, c.py + 16), colour(g.gamecolours[0]));    // the two names' box
+        EXPECT_EQ(p.at(183, c.py + 39), colour(g.gamecolours[0]));
+        EXPECT_EQ(p.at(183, c.py + 48), colour(g.gamecolours[1]));
+        if (c.py + 95 <= 287) { EXPECT_EQ(p.at(191, c.py + 95), popup); }
+        EXPECT_EQ(workingcopy(), img.bytes);
+    }
+}
+
+// The page scrolls up while its top is past movesstart and down while its
+// last row is before movesend, by keys and by the bars.
+TEST_F(Arranger, ScrollingStopsAtTheEndsOfTheRegion) {
+    const int first = g.movesstart, last = g.movesend;
+    struct Case {
+        const char* what;
+        std::string input;
+        int top;
+        bool up, down;   // the scroll bars shown
+    };
+    const Case cases[] = {
+        {"up at movesstart", jump(first) + "key Up\n", first, false, true},
+        {"up one byte to movesstart", jump(first + 1) + "key Up\nkey Up\n", first, false, true},
+        {"the up bar", jump(first + 2) + "click 140 44\nclick 140 44\nclick 140 44\n", first, false, true},
+        {"the last row one byte before movesend", jump(last - 12), last - 12, true, true},
+        {"down to movesend", jump(last - 12) + "key Down 11\nkey Down\nkey Down\n", last - 11, true, false},
+        {"the down bar", jump(last - 13) + "click 140 244\nclick 140 244\nclick 140 244\n", last - 11, true, false},
+    };
+    const platform::Colour scroll = colour(g.scrollcolour);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load();
+        script(c.input + "key Esc\n");
+        EXPECT_EQ(arrangemovelists(100), 0);
+        EXPECT_EQ(platform::pendingInputs(), 0u);
+        EXPECT_TRUE(qvtest::showstext(qvtest::shown(), hex5(c.top), 24, texty(0), g.indextextcolour));
+        EXPECT_EQ(pixel(170, 41) == scroll, c.up);
+        EXPECT_EQ(pixel(170, 241) == scroll, c.down);
+    }
+}
+
+// Esc in Position, Length or Transplant goes back to browsing with the view
+// on the list's start: top two bytes above it, the hand on it in the list
+// column. A second Esc then leaves.
+TEST_F(Arranger, EscFromAModeBringsTheViewBackToTheList) {
+    const int s = startof(100);
+    for (const char* key : {"Z", "X", "C"}) {
+        SCOPED_TRACE(key);
+        load();
+        script(std::string("key Right\nkey ") + key + "\nkey Down 14\nkey Esc\nkey Esc\n");
+        EXPECT_EQ(arrangemovelists(100), 0);
+        EXPECT_EQ(platform::pendingInputs(), 0u);
+        platform::GridData d = qvtest::shown();
+        EXPECT_TRUE(qvtest::showstext(d, hex5(s - 2), 24, texty(0), g.indextextcolour));
+        EXPECT_FALSE(qvtest::sameblock(g.displaygrid, 184, texty(2), g.canvasgrid, 184, texty(2), 16, 16));
+        EXPECT_TRUE(qvtest::sameblock(g.displaygrid, 96, texty(2), g.canvasgrid, 96, texty(2), 16, 16));
+        EXPECT_TRUE(qvtest::showstext(d, " up/down:move  left:abils  tab:jump", 0, 264, g.helplinetextcolour));
+        EXPECT_TRUE(qvtest::showstext(d, " Z:position  X:length  C:transplant", 0, 280, g.helplinetextcolour));
+        EXPECT_EQ(workingcopy(), img.bytes);
+    }
+}
+
 }  // namespace
