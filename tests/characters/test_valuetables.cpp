@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/valuetables.h"
+#include "frame/draw.h"
 #include "frame/textformat.h"
 #include "frame/workingcopy.h"
 #include "misc/miscmenu.h"
@@ -312,6 +313,38 @@ TEST_F(ValueTables, TheEntryBoxTheQuestionAndThePopupAsShown) {
     };
     EXPECT_EQ(outline(s), 0);
     EXPECT_GT(outline(qvtest::readshot(withhand)), 0);
+}
+
+// The shot is the base shot with the hand drawn at (x, y) and nothing else.
+bool handdrawnat(const platform::GridData& shot, const platform::GridData& base, int x, int y) {
+    if (base.width != 288 || shot.width != 288) return false;
+    int grid = platform::createGrid(288, 288);
+    platform::GridData* d = platform::gridData(grid);
+    d->pixels = base.pixels;
+    drawhand(grid, x, y);
+    bool same = d->pixels == shot.pixels;
+    platform::destroyGrid(grid);
+    return same;
+}
+
+// The popup's hand stands 8 pixels left of its box, on the choice: shown
+// with the first key on Select, then moved by Up and Down without wrapping.
+TEST_F(ValueTables, ThePopupHandStandsOnTheChoice) {
+    std::vector<std::string> shots;
+    for (int k = 0; k < 6; ++k) shots.push_back(dir.file("hand" + std::to_string(k) + ".bmp"));
+    int index = 0;
+    // Row 2 (popup at y 120); Enter on Edit opens the entry, Esc drops it.
+    EXPECT_EQ(run(index, 1,
+                  "click 150 124\nshot " + shots[0] + "\nkey Down\nshot " + shots[1] + "\nkey Down\nshot " +
+                      shots[2] + "\nkey Down\nshot " + shots[3] + "\nkey Down\nshot " + shots[4] +
+                      "\nkey Up\nshot " + shots[5] + "\nkey Enter\nkey Esc\nkey Esc\n"),
+              1);
+    EXPECT_EQ(platform::pendingInputs(), 0u);
+    const platform::GridData base = qvtest::readshot(shots[0]);
+    const int y[6] = {-1, 120, 128, 136, 136, 128};   // the hand's y after each key
+    for (int k = 1; k < 6; ++k)
+        EXPECT_TRUE(handdrawnat(qvtest::readshot(shots[size_t(k)]), base, 176, y[k])) << k;
+    expectwritten(g.hpvalues, {}, "popup hand");
 }
 
 TEST_F(ValueTables, TheMiscMenuOpensTheSilverTable) {
