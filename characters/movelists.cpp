@@ -17,7 +17,7 @@ int byteat(const std::string& image, long offset) {
 }
 
 // The characters whose lists are packed: 0..charmax, fewer when the array is shorter.
-int packedcount(const MoveLists& lists) { return int(std::min<long>(long(g.charmax) + 1, long(lists.size()))); }
+int packedcount(const MoveLists& lists) { return int(std::min<long>(charactercount(), long(lists.size()))); }
 
 // The last offset a packed list may use: the end of the designated space, but
 // never past the bank the pointers can reach nor past the image.
@@ -29,6 +29,8 @@ std::string hex5(long v) {
     return buf;
 }
 }  // namespace
+
+int charactercount() { return int(std::clamp<long>(long(g.charmax) + 1, 0, INT_MAX)); }
 
 int listlength(int byte0) { return ((byte0 >> 3) & 7) + 1; }
 
@@ -51,9 +53,10 @@ int packedsize(const MoveLists& lists) {
 }
 
 void readmovelists(const std::string& image, MoveLists& lists, int& total) {
-    lists.assign(size_t(std::max(g.charmax + 1, 0)), std::string());
+    const int count = charactercount();
+    lists.assign(size_t(count), std::string());
     total = 0;
-    for (int id = 0; id <= g.charmax; ++id) {
+    for (int id = 0; id < count; ++id) {
         long rec = long(g.cdatapos) + 9L * id;
         int start = bankaddr(g.movesstart, byteat(image, rec + 8), byteat(image, rec + 7));
         int length = listlength(byteat(image, rec));

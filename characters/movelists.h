@@ -24,6 +24,10 @@ enum : int {
     movesnorecords = 3, // the character records lie outside the image
 };
 
+// How many characters there are: charmax + 1, computed without overflow, 0
+// for a negative charmax.
+int charactercount();
+
 // The list length a record's byte 0 gives (1..8), and byte 0 with its bits
 // 5-3 replaced for a length of 1..8 (race and meat drop kept).
 int listlength(int byte0);

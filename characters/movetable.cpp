@@ -24,7 +24,7 @@ void writepointer(int id, int offset) {
 }  // namespace
 
 void readlisttable(ListTable& table) {
-    const int count = std::max(g.charmax + 1, 0);
+    const int count = charactercount();
     std::vector<int> records(9 * size_t(count));
     readrombytes(g.cdatapos, records);
     table.assign(size_t(count), ListPlace{});

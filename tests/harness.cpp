@@ -16,7 +16,9 @@ TempDir::TempDir() {
     std::filesystem::path base = std::filesystem::temp_directory_path() / "qvtest";
     std::filesystem::create_directories(base);
     for (;;) {
-        std::filesystem::path p = base / ("t" + std::to_string(rng() % 1000000000));
+        std::string name(1, 't');   // not "t" + std::string: GCC 12 warns falsely on it in Release builds
+        name += std::to_string(rng() % 1000000000);
+        std::filesystem::path p = base / name;
         if (std::filesystem::create_directory(p)) {
             path_ = p.string() + "/";
             break;

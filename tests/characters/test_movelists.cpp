@@ -1,5 +1,6 @@
 // Move lists: reading every character's list, packing them all back into the
 // designated space, and the simple editor of one list.
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -68,6 +69,26 @@ TEST_F(MoveLists, ReadFindsEveryListAndTheirTotal) {
     readmovelists(lists, total);
     EXPECT_EQ(lists, qvtest::movelists());
     EXPECT_EQ(total, 900);
+}
+
+TEST_F(MoveLists, CharacterCountDoesNotOverflow) {
+    struct Case {
+        int charmax, count;
+    };
+    for (const Case& c : {Case{-5, 0}, Case{-1, 0}, Case{0, 1}, Case{199, 200}, Case{INT_MAX, INT_MAX}}) {
+        g.charmax = c.charmax;
+        EXPECT_EQ(charactercount(), c.count) << c.charmax;
+    }
+    // No characters: nothing read, nothing packed.
+    g.charmax = -1;
+    load();
+    qv::MoveLists lists{"x"};
+    int total = 5;
+    readmovelists(lists, total);
+    EXPECT_TRUE(lists.empty());
+    EXPECT_EQ(total, 0);
+    EXPECT_EQ(writemovelists({"\x01"}), movesok);
+    EXPECT_EQ(workingcopy(), img.bytes);
 }
 
 TEST_F(MoveLists, ReadCountsSharedBytesForEveryOwner) {
@@ -244,7 +265,9 @@ TEST_F(MoveLists, EditorFullListHasNoPlusRowAndTakesNoMore) {
     keys("X Down Down Down Down Down Down Down X Enter");
     std::string list;
     ASSERT_EQ(edit(2, list), 0);
-    EXPECT_EQ(list, std::string(1, '\0') + qvtest::movelist(2));
+    std::string want = qvtest::movelist(2);
+    want.insert(want.begin(), '\0');   // ability 0 inserted before the first id
+    EXPECT_EQ(list, want);
     platform::GridData s = qvtest::shown();
     EXPECT_FALSE(qvtest::showsglyph(s, '+', 80, rowy(7), g.indextextcolour));
     EXPECT_TRUE(qvtest::showsglyph(s, '8', 80, rowy(7), g.indextextcolour));
