@@ -173,7 +173,7 @@ void editmoves(int id) {
         packed[size_t(id)] = edited;
         return savemovelists(packed, 3) == movesok;
     };
-    editmovelists(list, int(list.size()), total, packspace(), id, save);
+    editmovelists(list, int(list.size()), total, moveroom(), id, save);
 }
 
 // A decimal or hex entry in the row's box; true with value set when entered.

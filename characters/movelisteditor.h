@@ -11,7 +11,7 @@ namespace qv {
 
 // list: the character's ability ids; startlength: its length when the editor
 // opens; total: the lengths of all lists together (readmovelists); space: the
-// room the lists are packed into (packspace()); id: the character shown.
+// room the lists are packed into (moveroom()); id: the character shown.
 // 0 saved (list holds the edited copy), 1 cancelled (list unchanged). A list
 // keeps at least one id and is saved only while the used count fits.
 // save, when given, is called with the edited copy on Save; when it gives

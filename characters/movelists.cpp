@@ -44,7 +44,7 @@ int movespace() { return int(std::clamp<long>(long(g.movesend) - g.movesstart + 
 
 long movelimit() { return std::min<long>(g.movesend, long(g.movesstart) | 0x3FFF); }
 
-int packspace() { return int(std::clamp<long>(movelimit() - g.movesstart + 1, 0, INT_MAX)); }
+int moveroom() { return int(std::clamp<long>(movelimit() - g.movesstart + 1, 0, INT_MAX)); }
 
 int packedsize(const MoveLists& lists) {
     int total = 0;

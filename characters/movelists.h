@@ -40,11 +40,11 @@ int listpointerhigh(int offset);
 int movespace();
 // The last offset a packed list may use: movesend, or the last byte of the
 // bank of movesstart when the designated space runs past it (the records'
-// banked pointers reach no further). packspace() is the room from movesstart
+// banked pointers reach no further). moveroom() is the room from movesstart
 // to there in bytes (0 when there is none): what the simple editor measures
 // the lists against.
 long movelimit();
-int packspace();
+int moveroom();
 // The bytes that packing entries 0..charmax takes: the sum of their lengths.
 int packedsize(const MoveLists& lists);
 
