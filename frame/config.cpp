@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "frame/values.h"
 #include "platform/platform.h"
@@ -109,15 +107,10 @@ void readlines(const std::string& bytes, const LineReader& reader) {
 
 namespace {
 
+// A regular file only: a folder (an empty file name names the program folder),
+// a pipe or a device counts as a file that cannot be opened.
 bool readfile(const std::string& path, std::string& out) {
-    // A folder opens as an empty stream: it is no file (an empty file name names the folder).
-    if (!platform::fileExists(path) || platform::isDirectory(path)) return false;
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::stringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
-    return true;
+    return platform::readRegularFile(path, out, size_t(64) << 20);
 }
 
 void say(const std::string& s) { platform::consoleLine(s); }

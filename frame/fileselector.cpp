@@ -86,7 +86,8 @@ struct Selector {
                 } else {
                     if (filter && (e.name.size() < 3 || e.name.compare(e.name.size() - 3, 3, ".gb") != 0)) continue;
                     files.push_back(e.name);
-                    valid.push_back(platform::fileLength(dir + e.name) == g.filesize);
+                    // From the file's status: a pipe or a device is listed as a file that cannot be read.
+                    valid.push_back(platform::readableFileSize(dir + e.name) == g.filesize);
                 }
             }
         } else {
@@ -184,13 +185,19 @@ struct Selector {
         return false;
     }
 
+    // The question before an existing file is written over, then the check.
+    // A pipe, a device or a folder is no file to write over: refused at once.
+    bool overwrite() {
+        platform::FileKind kind = platform::fileKind(path);
+        if (kind == platform::FileKind::Regular && askyesno("  Overwrite   ", "existing file?", 92, 88, 2) != 0)
+            return false;
+        return writable();
+    }
+
     bool choosefile(const std::string& name) {
         path = dir + name;
-        if (save) {
-            if (askyesno("  Overwrite   ", "existing file?", 92, 88, 2) != 0) return false;
-            return writable();
-        }
-        long len = platform::fileLength(path);
+        if (save) return overwrite();
+        long len = platform::readableFileSize(path);
         if (len < 0) {
             showok("  Unable to   ", "  open file   ", 92, 92, 2);
             return false;
@@ -207,8 +214,7 @@ struct Selector {
         if (othertype == 0 && g.appendgb && !dotted) name += ".gb";
         if (othertype == 1 && !dotted) name += ext;
         path = dir + name;
-        if (platform::fileExists(path) && askyesno("  Overwrite   ", "existing file?", 92, 88, 2) != 0) return false;
-        return writable();
+        return overwrite();
     }
 
     void newdirectory() {

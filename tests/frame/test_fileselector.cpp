@@ -418,4 +418,53 @@ TEST_F(FileSelector, ANewFileInAFolderThatCannotTakeItGivesANotice) {
     EXPECT_EQ(qvtest::readfile(dir.file("gone")), "a file");
 }
 
+TEST_F(FileSelector, PipesAndDevicesAreNeitherReadNorWritten) {
+    // Listed as files that cannot be read; refused with the notice when chosen
+    // to read or to write (no Overwrite question), typed as a new name too; a
+    // link to an image works as the image does.
+    ASSERT_EQ(::mkfifo((folder + "pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (folder + "zero").c_str()), 0);
+    qvtest::TestImage().save(dir.file("real.gb"));
+    ASSERT_EQ(::symlink(dir.file("real.gb").c_str(), (folder + "tolink.gb").c_str()), 0);
+    struct Case {
+        int save;
+        const char* input;   // ends where the notice shows
+        int result;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {0, "key Z\n", 1, ""},                                        // pipe
+        {0, "key Down 2\nkey Z\n", 1, ""},                            // zero
+        {1, "key Z\n", 1, ""},
+        {1, "key Down 2\nkey Z\n", 1, ""},
+        {1, "key X\ntype pipe\nkey Enter\n", 1, ""},
+        {1, "key X\ntype zero\nkey Enter\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.save) + ": " + c.input);
+        std::string path = folder;
+        const std::string notice = shot("n.bmp");
+        std::remove(notice.c_str());
+        EXPECT_EQ(pick(path, c.save, 0, std::string(c.input) + "shot " + notice + "\nkey Enter\nkey Esc\n"), c.result);
+        EXPECT_EQ(path, c.chosen);
+        EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(notice), "  Unable to   ", "  open file   ", 92, 92));
+        EXPECT_EQ(platform::pendingInputs(), 0u);
+    }
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 0, 0, "close\n"), 1);
+    platform::GridData s = qvtest::shown();
+    EXPECT_TRUE(showstext(s, "pipe", 160, 88, g.invalidtextcolour));
+    EXPECT_TRUE(showstext(s, "tolink.gb", 160, 104, g.validtextcolour));
+    EXPECT_TRUE(showstext(s, "zero", 160, 120, g.invalidtextcolour));
+    for (int save : {0, 1}) {
+        path = folder;
+        EXPECT_EQ(pick(path, save, 0, "key Down\nkey Z\nkey Z\n"), 0) << save;   // save: Overwrite? Yes
+        EXPECT_EQ(path, folder + "tolink.gb") << save;
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat((folder + "pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(qvtest::readbytes(dir.file("real.gb")), qvtest::TestImage().bytes);
+}
+
 }  // namespace
