@@ -232,4 +232,18 @@ TEST_F(StartupBinary, APipeAndADeviceAreListedRefusedAndTheProgramStillQuits) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+TEST_F(StartupBinary, ALastPathFileThatIsAPipeIsNeitherReadNorWritten) {
+    // Load starts in the program folder and loads; remembering the path skips the pipe.
+    settings("pathfile = lastpath.fifo\n");
+    ASSERT_EQ(::mkfifo(infile("lastpath.fifo").c_str(), 0644), 0);
+    qvtest::TestImage img;
+    img.save(infile("a.gb"));
+    writefile(beside("script.txt"), "key Enter\nkey Right\nkey Z\nkey Up\nkey Enter\n");
+    ASSERT_EQ(invoke("'--headless=" + beside("script.txt") + "' --console", "timeout 30"), 0) << err;
+    EXPECT_NE(err.find("quitting main menu"), std::string::npos) << err;
+    struct stat st;
+    ASSERT_EQ(::lstat(infile("lastpath.fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 }  // namespace
