@@ -2,9 +2,9 @@
 // files give overwrites the value of the same name.
 #include "frame/config.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "frame/values.h"
 #include "platform/platform.h"
@@ -18,7 +18,7 @@ std::string trimmed(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-int parsenumber(const std::string& textIn) {
+long long parsenumber(const std::string& textIn) {
     std::string text = trimmed(textIn);
     bool negative = false;
     size_t i = 0;
@@ -31,8 +31,10 @@ int parsenumber(const std::string& textIn) {
         base = 16;
         i += 2;
     }
-    // Digits up to the first character that is not one; the value wraps to 32 bits.
-    uint32_t v = 0;
+    // Digits up to the first character that is not one. The value is held once
+    // it is far past any range a key accepts, so it can neither wrap nor overflow.
+    const long long held = 1LL << 40;
+    long long v = 0;
     for (; i < text.size(); ++i) {
         int d;
         char c = text[i];
@@ -40,10 +42,16 @@ int parsenumber(const std::string& textIn) {
         else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
         else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
         else break;
-        v = v * uint32_t(base) + uint32_t(d);
+        v = std::min(held, v * base + d);
     }
-    int32_t n = int32_t(v);
-    return negative ? int(-uint32_t(n)) : n;
+    return negative ? -v : v;
+}
+
+bool plainhex(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 std::string localname(const std::string& name) {
@@ -99,48 +107,42 @@ void readlines(const std::string& bytes, const LineReader& reader) {
 
 namespace {
 
+// A regular file only: a folder (an empty file name names the program folder),
+// a pipe or a device counts as a file that cannot be opened.
 bool readfile(const std::string& path, std::string& out) {
-    // A folder opens as an empty stream: it is no file (an empty file name names the folder).
-    if (!platform::fileExists(path) || platform::isDirectory(path)) return false;
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::stringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
-    return true;
+    return platform::readRegularFile(path, out, size_t(64) << 20);
 }
 
 void say(const std::string& s) { platform::consoleLine(s); }
 
 // One finished line of the settings ('S') or format ('F') file.
-void applykey(char file, const std::string& key, const std::string& value, int n) {
+void applykey(char file, const std::string& key, const std::string& value, long long n) {
     const KeyEntry* e = findkey(file, key);
     if (!e) return;
+    if (e->number && (n < e->lo || n > e->hi)) {
+        // A number that does not fit the value leaves it as it was. Scales and
+        // bytes are refused without a word; every other value names its key.
+        if (e->kind != KeyKind::Scale && e->kind != KeyKind::Byte)
+            say(std::string("warning: ") + e->key + " out of range, kept " + std::to_string(g.*(e->number)));
+        return;
+    }
+    int v = int(n);
     switch (e->kind) {
     case KeyKind::Number:
-        g.*(e->number) = n;
+    case KeyKind::Offset:
+    case KeyKind::Scale:
+    case KeyKind::Byte:
+    case KeyKind::Ranged:
+        g.*(e->number) = v;
         break;
     case KeyKind::Switch:
-        g.*(e->number) = n > 0 ? 1 : 0;
+        g.*(e->number) = v > 0 ? 1 : 0;
         break;
     case KeyKind::SwitchAll:
-        g.*(e->number) = n > 0 ? -1 : 0;
-        break;
-    case KeyKind::Scale:
-        if (n >= 1 && n <= 8) g.*(e->number) = n;
-        break;
-    case KeyKind::Byte:
-        if (n >= 0 && n <= 255) g.*(e->number) = n;
-        break;
-    case KeyKind::Ranged:
-        // Values that size the program's own arrays are kept within bounds.
-        if (n >= e->lo && n <= e->hi)
-            g.*(e->number) = n;
-        else
-            say(std::string("warning: ") + e->key + " out of range, kept " + std::to_string(g.*(e->number)));
+        g.*(e->number) = v > 0 ? -1 : 0;
         break;
     case KeyKind::Given:
-        g.*(e->number) = n;
+        g.*(e->number) = v;
         g.*(e->given) = 1;
         break;
     case KeyKind::Text:
@@ -164,7 +166,7 @@ std::string fourdigits(int i) {
 void readformat(const std::string& bytes) {
     int p = 0;
     LineReader r;
-    r.line = [](const std::string& k, const std::string& v, int n) { applykey('F', k, v, n); };
+    r.line = [](const std::string& k, const std::string& v, long long n) { applykey('F', k, v, n); };
     r.startsblock = [&p](const std::string& k, const std::string& v) {
         const KeyEntry* e = findkey('F', k);
         if (!e || e->kind != KeyKind::Block || v != ":") return false;
@@ -195,8 +197,10 @@ void readkeysfile() {
     if (!readfile(g.programdir + localname(g.keysfile), bytes)) return;
     say("reading " + g.keysfile);
     LineReader r;
-    r.line = [](const std::string& k, const std::string& v, int) {
-        int key = parsenumber("0x" + k), byte = parsenumber("0x" + v);
+    r.line = [](const std::string& k, const std::string& v, long long) {
+        // Both sides are bare hexadecimal digits; anything else changes no entry.
+        if (!plainhex(k) || !plainhex(v)) return;
+        long long key = parsenumber("0x" + k), byte = parsenumber("0x" + v);
         if (key >= 0 && key <= 127 && byte >= 0 && byte <= 255) g.keytable[size_t(key)] = uint8_t(byte);
     };
     readlines(bytes, r);
@@ -207,10 +211,11 @@ void readroomfile() {
     if (!readfile(g.programdir + localname(g.roomfile), bytes)) return;
     say("reading " + g.roomfile);
     LineReader r;
-    r.line = [](const std::string& k, const std::string& v, int) {
-        if (k.rfind("room", 0) != 0) return;
-        int n = parsenumber("0x" + k.substr(4));
-        if (n >= 0 && n <= g.roommax && n < int(g.roomnames.size())) g.roomnames[size_t(n)] = v;
+    r.line = [](const std::string& k, const std::string& v, long long) {
+        // "room" and bare hexadecimal digits: room=, room-1= and room0x2= name no room.
+        if (k.rfind("room", 0) != 0 || !plainhex(k.substr(4))) return;
+        long long n = parsenumber("0x" + k.substr(4));
+        if (n >= 0 && n <= g.roommax && n < (long long)g.roomnames.size()) g.roomnames[size_t(n)] = v;
     };
     readlines(bytes, r);
 }
@@ -241,7 +246,7 @@ int readconfig() {
     if (!readfile(g.programdir + g.settingsfile, bytes)) return 1;
     say("reading " + g.settingsfile);
     LineReader settings;
-    settings.line = [](const std::string& k, const std::string& v, int n) { applykey('S', k, v, n); };
+    settings.line = [](const std::string& k, const std::string& v, long long n) { applykey('S', k, v, n); };
     readlines(bytes, settings);
 
     if (platform::fileExists(g.tempfile)) choosealternativetempfile();

@@ -19,14 +19,18 @@ void choosealternativetempfile();
 // finished line whether the rest of the file starts a block of letters; it then
 // gets every following byte until it returns false.
 struct LineReader {
-    std::function<void(const std::string& key, const std::string& value, int number)> line;
+    std::function<void(const std::string& key, const std::string& value, long long number)> line;
     std::function<bool(const std::string& key, const std::string& value)> startsblock;
     std::function<bool(unsigned char byte)> blockbyte;  // false: the block has ended
 };
 void readlines(const std::string& bytes, const LineReader& reader);
 
 // The number a value text gives: decimal or "0x" hexadecimal, 0 when unreadable.
-int parsenumber(const std::string& text);
+// It is never wrapped: a number too wide for 32 bits comes back as it is (held
+// at +-2^40 when wider still), so range checks refuse it.
+long long parsenumber(const std::string& text);
+// Whether a text is one or more hexadecimal digits and nothing else.
+bool plainhex(const std::string& text);
 std::string trimmed(const std::string& s);
 // "\" counts as "/" in file names read from the settings and format files.
 std::string localname(const std::string& name);

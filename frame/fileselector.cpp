@@ -13,16 +13,16 @@ namespace qv {
 namespace {
 bool issep(char c) { return c == '/' || c == '\\'; }
 
-// Cells of a row: the ellipsis glyph is kept as its own byte in these texts.
-const char ellipsis = char(0xC2);
-
-void drawcells(int grid, const std::string& cells, int x, int y, int colour) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i] == ellipsis)
-            drawglyph(grid, g.dotsglyph, x + 8 * int(i), y, colour);
-        else
-            drawtext(grid, std::string(1, cells[i]), x + 8 * int(i), y, colour);
+// A row's text, with the ellipsis glyph before or after it when it was cut.
+// Every byte of the name is drawn as drawtext draws it (0x80 and above as the
+// checker), so no byte of a name can pass for the ellipsis.
+void drawrow(int grid, const ShortName& row, int x, int y, int colour) {
+    if (row.dotsfirst) {
+        drawglyph(grid, g.dotsglyph, x, y, colour);
+        x += 8;
     }
+    drawtext(grid, row.text, x, y, colour);
+    if (row.dotslast) drawglyph(grid, g.dotsglyph, x + 8 * int(row.text.size()), y, colour);
 }
 }  // namespace
 
@@ -39,16 +39,16 @@ std::string selectorparent(const std::string& path) {
     return "";
 }
 
-std::string shortdirname(const std::string& entry) {
+ShortName shortdirname(const std::string& entry) {
     // The root keeps its one character; other folders lose their trailing separator.
     std::string s = entry.size() > 1 ? entry.substr(0, entry.size() - 1) : entry;
-    if (s.size() > 13) s = s.substr(0, 12) + ellipsis;
-    return s;
+    if (s.size() > 13) return {s.substr(0, 12), false, true};
+    return {s, false, false};
 }
 
-std::string shortfilename(const std::string& name) {
-    if (name.size() > 13) return std::string(1, ellipsis) + name.substr(name.size() - 12);
-    return name;
+ShortName shortfilename(const std::string& name) {
+    if (name.size() > 13) return {name.substr(name.size() - 12), true, false};
+    return {name, false, false};
 }
 
 bool allowedinname(int ch) {
@@ -86,7 +86,8 @@ struct Selector {
                 } else {
                     if (filter && (e.name.size() < 3 || e.name.compare(e.name.size() - 3, 3, ".gb") != 0)) continue;
                     files.push_back(e.name);
-                    valid.push_back(platform::fileLength(dir + e.name) == g.filesize);
+                    // From the file's status: a pipe or a device is listed as a file that cannot be read.
+                    valid.push_back(platform::readableFileSize(dir + e.name) == g.filesize);
                 }
             }
         } else {
@@ -123,7 +124,7 @@ struct Selector {
                 if (n >= entries.size()) break;
                 int colour = g.listtextcolour;
                 if (k == 1 && othertype == 0) colour = valid[n] ? g.validtextcolour : g.invalidtextcolour;
-                drawcells(c, k == 0 ? shortdirname(entries[n]) : shortfilename(entries[n]), x + 8, 88 + 16 * i, colour);
+                drawrow(c, k == 0 ? shortdirname(entries[n]) : shortfilename(entries[n]), x + 8, 88 + 16 * i, colour);
             }
             if (scroll[k] > 0) {
                 fillbox(c, x, 72, x + 119, 79, g.scrollcolour);
@@ -184,13 +185,19 @@ struct Selector {
         return false;
     }
 
+    // The question before an existing file is written over, then the check.
+    // A pipe, a device or a folder is no file to write over: refused at once.
+    bool overwrite() {
+        platform::FileKind kind = platform::fileKind(path);
+        if (kind == platform::FileKind::Regular && askyesno("  Overwrite   ", "existing file?", 92, 88, 2) != 0)
+            return false;
+        return writable();
+    }
+
     bool choosefile(const std::string& name) {
         path = dir + name;
-        if (save) {
-            if (askyesno("  Overwrite   ", "existing file?", 92, 88, 2) != 0) return false;
-            return writable();
-        }
-        long len = platform::fileLength(path);
+        if (save) return overwrite();
+        long len = platform::readableFileSize(path);
         if (len < 0) {
             showok("  Unable to   ", "  open file   ", 92, 92, 2);
             return false;
@@ -207,8 +214,7 @@ struct Selector {
         if (othertype == 0 && g.appendgb && !dotted) name += ".gb";
         if (othertype == 1 && !dotted) name += ext;
         path = dir + name;
-        if (platform::fileExists(path) && askyesno("  Overwrite   ", "existing file?", 92, 88, 2) != 0) return false;
-        return writable();
+        return overwrite();
     }
 
     void newdirectory() {

@@ -14,8 +14,15 @@ int fileselector(std::string& path, int save, int othertype, const std::string& 
 // Pure helpers of the listing, for the tests.
 std::string selectordirectory(const std::string& path);  // up to and including the last separator
 std::string selectorparent(const std::string& path);     // cut after the second-to-last separator
-std::string shortdirname(const std::string& entry);      // as a directory row shows it
-std::string shortfilename(const std::string& name);      // as a file row shows it
+// A row of a column: the text it shows and whether the ellipsis glyph stands
+// in the cell before it (a shortened file name) or after it (a shortened folder).
+struct ShortName {
+    std::string text;
+    bool dotsfirst = false, dotslast = false;
+    bool operator==(const ShortName&) const = default;
+};
+ShortName shortdirname(const std::string& entry);        // as a directory row shows it
+ShortName shortfilename(const std::string& name);        // as a file row shows it
 bool allowedinname(int ch);
 
 }  // namespace qv

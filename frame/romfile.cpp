@@ -22,15 +22,18 @@ void drawpathtail(int grid, const std::string& path, int n, int x, int y, int co
 }
 
 void rememberpath() {
+    // Only a regular file or a new one: a pipe of that name would block the write.
+    platform::FileKind kind = platform::fileKind(g.pathfile);
+    if (kind != platform::FileKind::Missing && kind != platform::FileKind::Regular) return;
     std::ofstream f(g.pathfile, std::ios::binary | std::ios::trunc);
     if (f) f << g.currentfile << "\n";
 }
 
 namespace {
 std::string lastpath() {
-    std::ifstream f(g.pathfile, std::ios::binary);
-    std::string line;
-    if (!f || !std::getline(f, line)) return "";
+    std::string bytes;
+    if (!platform::readRegularFile(g.pathfile, bytes, size_t(1) << 20)) return "";
+    std::string line = bytes.substr(0, bytes.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }

@@ -1,6 +1,7 @@
 // The built-in values and the key table, both expanded from values.def.
 #include "frame/values.h"
 
+#include <climits>
 #include <cstring>
 
 namespace qv {
@@ -64,12 +65,32 @@ void setbuiltins() {
     g.roomnames.clear();
 }
 
+void keyrange(KeyKind kind, int& lo, int& hi) {
+    lo = INT_MIN;
+    hi = INT_MAX;
+    switch (kind) {
+    case KeyKind::Scale: lo = 1; hi = 8; break;
+    case KeyKind::Byte: lo = 0; hi = 255; break;
+    case KeyKind::Offset:
+    case KeyKind::Given: lo = 0; hi = maxromoffset; break;
+    default: break;
+    }
+}
+
+namespace {
+KeyEntry numberkey(const char* key, char file, KeyKind kind, int Globals::*value, int Globals::*given) {
+    KeyEntry e{key, file, kind, value, nullptr, given, 0, 0};
+    keyrange(kind, e.lo, e.hi);
+    return e;
+}
+}  // namespace
+
 const std::vector<KeyEntry>& keyentries() {
     static const std::vector<KeyEntry> entries = [] {
         std::vector<KeyEntry> e;
-#define QV_KEY(file, kind, name, builtin) e.push_back({#name, #file[0], KeyKind::kind, &Globals::name, nullptr, nullptr, 0, 0});
+#define QV_KEY(file, kind, name, builtin) e.push_back(numberkey(#name, #file[0], KeyKind::kind, &Globals::name, nullptr));
 #define QV_RANGED(file, name, builtin, lo, hi) e.push_back({#name, #file[0], KeyKind::Ranged, &Globals::name, nullptr, nullptr, lo, hi});
-#define QV_GIVEN(file, name, builtin, flag) e.push_back({#name, #file[0], KeyKind::Given, &Globals::name, nullptr, &Globals::flag, 0, 0});
+#define QV_GIVEN(file, name, builtin, flag) e.push_back(numberkey(#name, #file[0], KeyKind::Given, &Globals::name, &Globals::flag));
 #define QV_TEXT(file, kind, name, builtin) e.push_back({#name, #file[0], KeyKind::kind, nullptr, &Globals::name, nullptr, 0, 0});
 #define QV_ALIAS(file, key, name) e.push_back({#key, #file[0], KeyKind::Number, nullptr, nullptr, nullptr, 0, 0}); aliasOf.push_back({e.size() - 1, #name});
 #define QV_BLOCK(file, name) e.push_back({#name, #file[0], KeyKind::Block, nullptr, nullptr, nullptr, 0, 0});

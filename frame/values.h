@@ -12,7 +12,11 @@ namespace qv {
 
 using ColourMap = std::vector<int>;
 
-enum class KeyKind { Number, Switch, SwitchAll, Scale, Byte, Ranged, Given, Text, Path, FileName, Block };
+enum class KeyKind { Number, Switch, SwitchAll, Scale, Byte, Offset, Ranged, Given, Text, Path, FileName, Block };
+
+// The last offset of the largest cartridge: every position, address and size
+// a format key gives lies in 0..maxromoffset.
+constexpr int maxromoffset = 0x7FFFFF;
 
 struct Globals {
 #define QV_KEY(file, kind, name, builtin) int name = 0;
@@ -90,10 +94,12 @@ struct KeyEntry {
     int Globals::*number;          // for numeric kinds
     std::string Globals::*text;    // for text kinds
     int Globals::*given;           // the given flag of Given keys
-    int lo, hi;                    // the range of Ranged keys
+    int lo, hi;                    // the numbers the key accepts (numeric kinds)
 };
 
 const std::vector<KeyEntry>& keyentries();
+// The numbers a key of a numeric kind accepts (a Ranged key gives its own).
+void keyrange(KeyKind kind, int& lo, int& hi);
 // The entry of a key of one file, or nullptr.
 const KeyEntry* findkey(char file, const std::string& key);
 

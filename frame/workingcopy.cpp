@@ -44,22 +44,30 @@ void readrange(int offset, size_t count, unsigned char* out) {
 }
 
 // Writes bytes from offset on, dropping whatever would fall outside the file.
-void writerange(const char* routine, int offset, const unsigned char* bytes, size_t count) {
+// The image counts as edited either way; true when every byte was written.
+bool writerange(const char* routine, int offset, const unsigned char* bytes, size_t count) {
     g.editedflag = 1;
     g.checksumgood = 0;
-    if (count == 0) return;
+    if (count == 0) return true;
     File f = openrom("r+b");
-    if (!f) return;
+    if (!f) {
+        platform::consoleLine(std::string("warning: ") + routine + " cannot open the working copy");
+        return false;
+    }
     long len = lengthof(f.get());
     if (offset < 0 || offset >= len) {
         platform::consoleLine(std::string("warning: ") + routine + " past the end of the image at 0x" + hexdigits(offset, 1));
-        return;
+        return false;
     }
     size_t fits = std::min(count, size_t(len - offset));
     if (fits < count)
         platform::consoleLine(std::string("warning: ") + routine + " past the end of the image at 0x" +
                               hexdigits(offset + int(fits), 1));
-    if (std::fseek(f.get(), offset, SEEK_SET) == 0) std::fwrite(bytes, 1, fits, f.get());
+    bool written = std::fseek(f.get(), offset, SEEK_SET) == 0 && std::fwrite(bytes, 1, fits, f.get()) == fits;
+    // The data reach the file at the close; a close that fails loses them.
+    written = std::fclose(f.release()) == 0 && written;
+    if (!written) platform::consoleLine(std::string("warning: ") + routine + " cannot write the working copy");
+    return written && fits == count;
 }
 }  // namespace
 
@@ -125,10 +133,18 @@ bool sumrom(int& sum, int& high, int& low) {
     return true;
 }
 
-void fixchecksum(int sum) {
-    writerombyte(g.gcb1, (sum >> 8) & 0xFF);
-    writerombyte(g.gcb2, sum & 0xFF);
-    g.checksumgood = 1;
+bool fixchecksum(int sum) {
+    unsigned char high = static_cast<unsigned char>((sum >> 8) & 0xFF), low = static_cast<unsigned char>(sum & 0xFF);
+    bool fixed = writerange("writerombyte", g.gcb1, &high, 1);
+    fixed = writerange("writerombyte", g.gcb2, &low, 1) && fixed;
+    // Only check bytes that were both written make the checksum good.
+    if (fixed) g.checksumgood = 1;
+    return fixed;
+}
+
+bool holdscheckbytes() {
+    long size = romsize();
+    return g.gcb1 >= 0 && g.gcb2 >= 0 && g.gcb1 < size && g.gcb2 < size;
 }
 
 bool checksummatches(int sum, int high, int low) { return high == ((sum >> 8) & 0xFF) && low == (sum & 0xFF); }

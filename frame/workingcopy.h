@@ -1,7 +1,9 @@
 // Byte access to the working copy, banked pointers and the global checksum.
 // Every routine opens the working copy, transfers and closes it again. Reads
 // at or past the end of the file give 0; writes there are dropped with a
-// console warning, so the working copy never changes its length.
+// console warning, so the working copy never changes its length; a working
+// copy that cannot be opened gives "warning: <routine> cannot open the working
+// copy". The image counts as edited after every write, whatever became of it.
 #pragma once
 
 #include <string>
@@ -23,7 +25,11 @@ int bankaddr(int base, int high, int low);
 // Sums every byte but the check bytes. false when the working copy cannot be
 // read (sum, high and low are then 0).
 bool sumrom(int& sum, int& high, int& low);
-void fixchecksum(int sum);
+// Writes the check bytes of a sum; true when both were written, and only then
+// is checksumgood set (the image counts as edited either way).
+bool fixchecksum(int sum);
+// Whether the working copy is long enough to hold both check bytes.
+bool holdscheckbytes();
 // Whether the stored bytes match a sum.
 bool checksummatches(int sum, int high, int low);
 // The working copy's length in bytes (0 when it cannot be read).

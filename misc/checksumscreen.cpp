@@ -19,6 +19,16 @@ MiscTools& misctools() {
 }
 
 
+namespace {
+// Fix: the check bytes written, or the notice when the image cannot hold them
+// (nothing is written then and checksumgood stays as it was). 0 fixed, 1 not.
+int fix(int sum) {
+    if (holdscheckbytes() && fixchecksum(sum)) return 0;
+    showok("  Unable to   ", "  save file   ", 92, 92, 1);
+    return 1;
+}
+}  // namespace
+
 int checksumscreen() {
     showworking();
     int sum, hi, lo;
@@ -52,18 +62,12 @@ int checksumscreen() {
         waitinput();
         if (g.quitflag) return 1;
         if (g.clickgrid) {
-            if (clickin(72, 148, 135, 163)) {
-                if (!matching) fixchecksum(sum);
-                return 0;
-            }
+            if (clickin(72, 148, 135, 163)) return matching ? 0 : fix(sum);
             if (!matching && clickin(152, 148, 215, 163)) return 1;
             continue;
         }
         int k = keycode();
-        if (k == VK_RETURN) {
-            if (!matching) fixchecksum(sum);
-            return 0;
-        }
+        if (k == VK_RETURN) return matching ? 0 : fix(sum);
         if (k == VK_ESCAPE) return matching ? 0 : 1;
     }
 }

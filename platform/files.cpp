@@ -40,24 +40,77 @@ bool isDirectory(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-long fileLength(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY);
+FileKind fileKind(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return FileKind::Missing;
+    if (S_ISREG(st.st_mode)) return FileKind::Regular;
+    if (S_ISDIR(st.st_mode)) return FileKind::Directory;
+    return FileKind::Other;
+}
+
+long readableFileSize(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    if (::access(path.c_str(), R_OK) != 0) return -1;
+    return long(st.st_size);
+}
+
+namespace {
+// Opens a regular file (links followed) for reading, -1 for anything else. The
+// open does not wait for a pipe's writer, and what was opened is checked
+// again, so a file swapped for a pipe or a device after a check is refused too.
+int openregular(const std::string& path) {
+    if (fileKind(path) != FileKind::Regular) return -1;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st;
-    long n = (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) ? long(st.st_size) : -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+}  // namespace
+
+bool readRegularFile(const std::string& path, std::string& bytes, size_t limit) {
+    bytes.clear();
+    int fd = openregular(path);
+    if (fd < 0) return false;
+    bool ok = true;
+    std::vector<char> buf(1 << 16);
+    for (;;) {
+        ssize_t n = ::read(fd, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || bytes.size() + size_t(n) > limit) {
+            ok = n >= 0 && bytes.size() + size_t(n) <= limit;
+            break;
+        }
+        if (n == 0) break;
+        bytes.append(buf.data(), size_t(n));
+    }
     ::close(fd);
-    return n;
+    if (!ok) bytes.clear();
+    return ok;
 }
 
 bool canWrite(const std::string& path) {
-    if (isDirectory(path)) return false;
+    FileKind kind = fileKind(path);
+    if (kind != FileKind::Missing && kind != FileKind::Regular) return false;
+    // A link to nothing is refused: writing through it would make a file
+    // somewhere else, and removing it would lose the link.
+    struct stat lst;
+    bool existed = ::lstat(path.c_str(), &lst) == 0;
+    if (existed && kind == FileKind::Missing) return false;
     // Opened for writing without truncation: an existing file keeps its bytes.
-    bool existed = fileExists(path);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return false;
+    struct stat st;
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     if (!existed) ::unlink(path.c_str());
-    return true;
+    return regular;
 }
 
 bool makeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }
@@ -93,7 +146,11 @@ bool copyFileSafely(const std::string& from, const std::string& toIn) {
             std::free(real);
         }
     }
-    int in = ::open(from.c_str(), O_RDONLY);
+    // Neither end may be a pipe, a device or a folder: a pipe would block and a
+    // device copy without end.
+    FileKind target = fileKind(to);
+    if (target != FileKind::Missing && target != FileKind::Regular) return false;
+    int in = openregular(from);
     if (in < 0) return false;
     std::string dir = to.substr(0, to.find_last_of('/') + 1);
     std::string base = to.substr(dir.size());

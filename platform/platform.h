@@ -132,8 +132,23 @@ bool deleteFile(const std::string& path);
 // The same file on disk (device and inode), whatever the spelling of the paths.
 bool sameFile(const std::string& a, const std::string& b);
 bool isDirectory(const std::string& path);
-long fileLength(const std::string& path);   // -1 when it cannot be opened for reading
-bool canWrite(const std::string& path);     // opens for writing without truncating
+// What a path names, from its status with links followed; nothing is opened.
+enum class FileKind { Missing, Regular, Directory, Other };   // Other: a pipe, a device, a socket
+FileKind fileKind(const std::string& path);
+// The one check before any read of a file the user chose (Load, Import, the
+// selector's listing): its size when it is a regular file (links followed)
+// that may be read, else -1 (missing, a folder, a named pipe, a device, a
+// socket, no read permission). Taken from the status alone: a pipe or a
+// device is never opened, so nothing can block or run without end.
+long readableFileSize(const std::string& path);
+// Reads a whole regular file (links followed), at most limit bytes; false for
+// anything else or a longer file. Opened so that a pipe cannot block.
+bool readRegularFile(const std::string& path, std::string& bytes, size_t limit);
+// Whether a file may be written: a new name in a folder that takes it, or an
+// existing regular file (links followed) opened for writing without
+// truncating. An existing pipe, device or folder, and a link to nothing, are
+// refused unopened.
+bool canWrite(const std::string& path);
 bool makeDirectory(const std::string& path);
 std::string homeDirectory();               // without a trailing "/"
 struct DirEntry {
@@ -144,7 +159,8 @@ struct DirEntry {
 std::vector<DirEntry> listDirectory(const std::string& path);
 // Copies a file whole: the target is written under a new name in its own
 // folder, flushed to disk and renamed over the target, so it is never left
-// half-written. false (and the target as it was) on any failure.
+// half-written. false (and the target as it was) on any failure, and for a
+// source or an existing target that is not a regular file (links followed).
 bool copyFileSafely(const std::string& from, const std::string& to);
 
 // ---------------------------------------------------------------- headless input

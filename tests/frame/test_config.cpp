@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,6 +191,179 @@ TEST_F(ConfigTest, RoommaxOutsideItsRangeIsRefusedWithAWarning) {
     EXPECT_EQ(runformat("roommax = 0xFFF\n"), 0);
     EXPECT_EQ(g.roommax, 0xFFF);
     EXPECT_EQ(g.roomnames.size(), 0x1000u);
+}
+
+// ---------------------------------------------------------------- numbers that do not fit
+
+// A line of one of the four files and what it leaves: the number read back
+// and the console line it gives ("" none).
+struct FitCase {
+    char file;   // S settings, F format, K keys, R room names
+    const char* lines;
+    std::function<long long()> value;
+    long long expected;
+    const char* warning;
+};
+
+long long keyentry(int k) { return g.keytable[size_t(k)]; }
+long long named(int room) { return (long long)g.roomnames[size_t(room)].size(); }
+
+TEST_F(ConfigTest, NumbersThatDoNotFitTheirValueAreRefusedNeverWrapped) {
+    auto v = [](int Globals::*m) { return [m] { return (long long)(g.*m); }; };
+    const FitCase cases[] = {
+        // settings file
+        {'S', "screensize = 4294967299\n", v(&Globals::screensize), 2, ""},   // wrapped: 3
+        {'S', "screensize = 3\nwindowsize = -4294967292\n", v(&Globals::screensize), 3, ""},
+        {'S', "screensize = 0x100000005\n", v(&Globals::screensize), 2, ""},
+        {'S', "framedelay = 2147483647\n", v(&Globals::framedelay), 2147483647, ""},
+        {'S', "framedelay = -2147483648\n", v(&Globals::framedelay), -2147483647LL - 1, ""},
+        {'S', "framedelay = 2147483648\n", v(&Globals::framedelay), 15, "warning: framedelay out of range, kept 15"},
+        {'S', "framedelay = 4294967311\n", v(&Globals::framedelay), 15, "warning: framedelay out of range, kept 15"},
+        {'S', "largesize = -0x80000001\n", v(&Globals::largesize), 2, "warning: largesize out of range, kept 2"},
+        {'S', "framedelay = 99999999999999999999999999\n", v(&Globals::framedelay), 15,
+         "warning: framedelay out of range, kept 15"},
+        {'S', "keeptemp = 1\nkeeptemp = 0x100000000\n", v(&Globals::keeptemp), 1, "warning: keeptemp out of range, kept 1"},
+        {'S', "suspend = -4294967295\n", v(&Globals::suspend), 0, "warning: suspend out of range, kept 0"},
+        // format file
+        {'F', "roommax = 4294967301\n", v(&Globals::roommax), 199, "warning: roommax out of range, kept 199"},
+        {'F', "filesize = 0x100020000\n", v(&Globals::filesize), 0x20000, "warning: filesize out of range, kept 131072"},
+        {'F', "charmax = 4294967395\n", v(&Globals::charmax), 199, "warning: charmax out of range, kept 199"},
+        {'F', "space = 0x100000020\n", v(&Globals::space), 0xFF, ""},
+        {'F', "usesdte = 0x100000000\n", v(&Globals::usesdte), 1, "warning: usesdte out of range, kept 1"},
+        {'F', "titletype = 0x100000001\n", v(&Globals::titletype), 0, "warning: titletype out of range, kept 0"},
+        {'F', "walktiles = 0x100001234\n", v(&Globals::walktiles), 0, "warning: walktiles out of range, kept 0"},
+        {'F', "walktiles = 0x100001234\n", v(&Globals::walktilesgiven), 0, "warning: walktiles out of range, kept 0"},
+        {'F', "cdatapos = 0x10001AAE8\n", v(&Globals::cdatapos), 0x1AAE8, "warning: cdatapos out of range, kept 109288"},
+        // keys file: both sides hexadecimal
+        {'K', "100000041=80\n", [] { return keyentry(0x41); }, 0, ""},
+        {'K', "41=100000080\n", [] { return keyentry(0x41); }, 0, ""},
+        {'K', "0000000000041=00000000080\n", [] { return keyentry(0x41); }, 0x80, ""},
+        // room-name file
+        {'R', "room100000005 = Far\n", [] { return named(5); }, 0, ""},
+        {'R', "room0000000005 = Near\n", [] { return named(5); }, 4, ""},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(std::string(1, c.file) + ": " + shown(c.lines));
+        put("k.txt", c.file == 'K' ? c.lines : "");
+        put("r.txt", c.file == 'R' ? c.lines : "");
+        std::string format = "typenames = 1\nkeysfile = k.txt\nroomfile = r.txt\n";
+        if (c.file == 'F') format += c.lines;
+        EXPECT_EQ(run(c.file == 'S' ? c.lines : "", format), 0);
+        EXPECT_EQ(c.value(), c.expected);
+        Lines warnings;
+        for (const std::string& line : console())
+            if (line.rfind("warning: ", 0) == 0) warnings.push_back(line);
+        EXPECT_EQ(warnings, *c.warning ? Lines{c.warning} : Lines{});
+        // Nothing else moved: the key table and the room names hold only what the case set.
+        int keys = 0, rooms = 0;
+        for (uint8_t b : g.keytable) keys += b != 0;
+        for (const std::string& n : g.roomnames) rooms += !n.empty();
+        EXPECT_LE(keys, c.file == 'K' ? 1 : 0);
+        EXPECT_LE(rooms, c.file == 'R' ? 1 : 0);
+    }
+}
+
+// ---------------------------------------------------------------- extreme format values
+
+TEST_F(ConfigTest, ExtremeFormatValuesAreRefusedAndTheEarlierValueKept) {
+    struct Case {
+        const char* line;
+        int Globals::*value;
+        int expected;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"charmax = 0x7FFFFFFF\n", &Globals::charmax, 199, "warning: charmax out of range, kept 199"},
+        {"filesize = -2147483648\n", &Globals::filesize, 0x20000, "warning: filesize out of range, kept 131072"},
+        {"cdatapos = 0x7FFFFFFF\n", &Globals::cdatapos, 0x1AAE8, "warning: cdatapos out of range, kept 109288"},
+        {"hpvalues = 0x7FFFFFFF\n", &Globals::hpvalues, 0x1B254, "warning: hpvalues out of range, kept 111188"},
+        {"movesstart = -0x80000000\n", &Globals::movesstart, 0x1B321, "warning: movesstart out of range, kept 111393"},
+        {"movesstart = -1\n", &Globals::movesstart, 0x1B321, "warning: movesstart out of range, kept 111393"},
+        {"filesize = 0\n", &Globals::filesize, 0x20000, "warning: filesize out of range, kept 131072"},
+        {"filesize = 0x800001\n", &Globals::filesize, 0x20000, "warning: filesize out of range, kept 131072"},
+        {"filesize = 0x800000\n", &Globals::filesize, 0x800000, ""},
+        {"filesize = 1\n", &Globals::filesize, 1, ""},
+        {"cdatapos = 0x7FFFFF\n", &Globals::cdatapos, 0x7FFFFF, ""},
+        {"cdatapos = 0x800000\n", &Globals::cdatapos, 0x1AAE8, "warning: cdatapos out of range, kept 109288"},
+        {"cdatapos = 0\n", &Globals::cdatapos, 0, ""},
+        {"charmax = 0xFF\n", &Globals::charmax, 0xFF, ""},
+        {"charmax = 0x100\n", &Globals::charmax, 199, "warning: charmax out of range, kept 199"},
+        {"charmax = -1\n", &Globals::charmax, 199, "warning: charmax out of range, kept 199"},
+        {"abilmax = 0x100\n", &Globals::abilmax, 255, "warning: abilmax out of range, kept 255"},
+        {"charmax = 5\ncharmax = 0x7FFFFFFF\n", &Globals::charmax, 5, "warning: charmax out of range, kept 5"},
+        {"encformmax = 0x20\n", &Globals::encformmax, 30, "warning: encformmax out of range, kept 30"},
+        {"stextlast = 0x1FF\n", &Globals::stextlast, 0x1FF, ""},
+        {"stextlast = 0x200\n", &Globals::stextlast, 270, "warning: stextlast out of range, kept 270"},
+        {"sfxlast = 0x40\n", &Globals::sfxlast, 36, "warning: sfxlast out of range, kept 36"},
+        {"exitmax = 0x1FF\n", &Globals::exitmax, 0x1FF, ""},
+        {"mccapwrite = 0x800000\n", &Globals::mccapwrite, 0x1E3, "warning: mccapwrite out of range, kept 483"},
+        {"fcaddr1pos = -1\n", &Globals::fcaddrgiven, 0, "warning: fcaddr1pos out of range, kept 0"},
+        {"lflavpos = 0x7FFFFF\n", &Globals::lflavposgiven, 1, ""},
+        {"spherepos = 0x800000\n", &Globals::crystalpos, 0xBE00, "warning: spherepos out of range, kept 48640"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.line));
+        EXPECT_EQ(runformat(c.line), 0);
+        EXPECT_EQ(g.*c.value, c.expected);
+        Lines warnings;
+        for (const std::string& line : console())
+            if (line.rfind("warning: ", 0) == 0) warnings.push_back(line);
+        EXPECT_EQ(warnings, *c.warning ? Lines{c.warning} : Lines{});
+    }
+}
+
+// Every format number names an offset, an address or a size in the largest
+// cartridge, unless it is one of the ids, the switches or the bytes below.
+TEST_F(ConfigTest, EveryFormatPositionIsHeldToTheLargestCartridge) {
+    const std::map<std::string, int> ids = {
+        {"filesize", 0x800000}, {"roommax", 0xFFF}, {"charmax", 0xFF}, {"abilmax", 0xFF}, {"piclistmax", 0xFF},
+        {"ssetmax", 0xFF}, {"enclistmax", 0xFF}, {"encformmax", 0x1F}, {"flavourmax", 0xFF}, {"eatermax", 0xFF},
+        {"outcomemax", 0xFF}, {"exitmax", 0x1FF}, {"fca1base", 0xFF}, {"fca1max", 0xFF}, {"fca2base", 0xFF},
+        {"fca2max", 0xFF}, {"shopfirst", 0xFF}, {"shoplast", 0xFF}, {"guildfirst", 0xFF}, {"guildlast", 0xFF},
+        {"mtextfirst", 0x1FF}, {"mtextlast", 0x1FF}, {"stextfirst", 0x1FF}, {"stextlast", 0x1FF},
+        {"ftextfirst", 0x1FF}, {"ftextlast", 0x1FF}, {"musicfirst", 0x3F}, {"musiclast", 0x3F},
+        {"sfxfirst", 0x3F}, {"sfxlast", 0x3F}};
+    const std::set<std::string> others = {"titletype"};
+    for (const qv::KeyEntry& k : qv::keyentries()) {
+        if (k.file != 'F' || !k.number || k.kind == qv::KeyKind::Switch || k.kind == qv::KeyKind::Byte ||
+            others.count(k.key))
+            continue;
+        SCOPED_TRACE(k.key);
+        auto it = ids.find(k.key);
+        int hi = it == ids.end() ? 0x7FFFFF : it->second;
+        int lo = std::string(k.key) == "filesize" ? 1 : 0;
+        EXPECT_EQ(runformat(std::string(k.key) + " = " + std::to_string(hi) + "\n"), 0);
+        EXPECT_EQ(g.*k.number, hi);
+        EXPECT_EQ(runformat(std::string(k.key) + " = " + std::to_string(lo) + "\n"), 0);
+        EXPECT_EQ(g.*k.number, lo);
+        for (long long out : {(long long)hi + 1, (long long)lo - 1}) {
+            runformat(std::string(k.key) + " = " + std::to_string(out) + "\n");
+            qv::Globals now = g;
+            qv::zerovalues();
+            g.programdir = dir.path();
+            qv::setbuiltins();
+            EXPECT_EQ(now.*k.number, g.*k.number) << out;
+            EXPECT_TRUE(std::find(console().begin(), console().end(),
+                                  std::string("warning: ") + k.key + " out of range, kept " +
+                                      std::to_string(g.*k.number)) != console().end())
+                << out;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- malformed keys
+
+TEST_F(ConfigTest, KeysThatAreNotPlainHexDigitsChangeNoEntry) {
+    put("k.txt", "-1=05\n0x42=99\n+1=05\n4 1=05\n=05\ng1=05\n41=0x80\n42=-1\n43=8G\n44=\n45=80\n");
+    put("r.txt", "room=Hall\nroom-1=Hall\nroom0x2=Hall\nroom+2=Hall\nroom 3=Hall\nroomG=Hall\nroom4h=Hall\n"
+                 "room06=Inn\n");
+    EXPECT_EQ(runformat("typenames = 1\nkeysfile = k.txt\nroomfile = r.txt\n"), 0);
+    std::array<uint8_t, 128> expected{};
+    expected[0x45] = 0x80;
+    EXPECT_EQ(g.keytable, expected);
+    Lines rooms(200);
+    rooms[6] = "Inn";
+    EXPECT_EQ(g.roomnames, rooms);
 }
 
 // ---------------------------------------------------------------- working copy

@@ -1,6 +1,7 @@
 // The Yes/No question, the OK notice, the Working notice and value entry.
 #include "frame/dialogs.h"
 #include "frame/draw.h"
+#include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 
 namespace {
@@ -105,17 +106,39 @@ TEST_F(Dialogs, AskValueModes) {
 }
 
 TEST_F(Dialogs, AskValueDrawsItsBoxAndHelp) {
-    clearcanvas();
-    script("type 7\nshot " + dir.file("entry.bmp") + "\nkey Enter\n");
-    int v = 0;
-    askvalue(v, 1, 3, 2, 100, 160, 100, 113, 8, 3);
-    EXPECT_EQ(pixel(100, 100), colour(g.entrycolour));
-    EXPECT_EQ(pixel(160, 113), colour(g.entrycolour));
-    // The cursor after one character: (100 + 8 + 8, 100 + 3 + 9) to 7 pixels right.
-    EXPECT_EQ(pixel(116, 112), colour(g.entrycursorcolour));
-    EXPECT_EQ(pixel(123, 112), colour(g.entrycursorcolour));
-    EXPECT_EQ(pixel(287, 287), colour(g.helplinecolour));
-    EXPECT_TRUE(platform::fileExists(dir.file("entry.bmp")));
+    // With 2, 1 and 0 help lines, shot while the entry waits after one digit.
+    for (int helplines : {2, 1, 0}) {
+        SCOPED_TRACE(helplines);
+        clearcanvas();
+        fillbox(g.canvasgrid, 0, 0, 287, 287, 12);
+        g.quitflag = 0;
+        platform::clearInput();
+        const std::string shot = dir.file("entry" + std::to_string(helplines) + ".bmp");
+        script("type 7\nshot " + shot + "\nkey Enter\n");
+        int v = 0;
+        EXPECT_EQ(askvalue(v, 1, 3, helplines, 100, 160, 100, 113, 8, 3), 0);
+        EXPECT_EQ(v, 7);
+        platform::GridData s = qvtest::readshot(shot);
+        ASSERT_EQ(s.width, 288);
+        auto at = [&](int x, int y) { return s.at(x, y); };
+        // The box: its corners, and the canvas just outside them.
+        for (auto [x, y] : {std::pair{100, 100}, {160, 100}, {100, 113}, {160, 113}, {130, 101}})
+            EXPECT_EQ(at(x, y), colour(g.entrycolour)) << x << "," << y;
+        for (auto [x, y] : {std::pair{99, 100}, {161, 113}, {100, 99}, {160, 114}})
+            EXPECT_EQ(at(x, y), colour(12)) << x << "," << y;
+        // The digit at (x1 + tx, y1 + ty), and the cursor after it, one row below the text.
+        EXPECT_TRUE(qvtest::showstext(s, "7", 108, 103, g.entrytextcolour));
+        EXPECT_EQ(at(116, 112), colour(g.entrycursorcolour));
+        EXPECT_EQ(at(123, 112), colour(g.entrycursorcolour));
+        EXPECT_EQ(at(124, 112), colour(g.entrycolour));
+        EXPECT_EQ(at(115, 112), colour(g.entrycolour));
+        // The help lines it was given, blanked, with their texts; the rest as it was.
+        EXPECT_EQ(qvtest::showstext(s, " enter:done  esc:cancel", 0, 280, g.helplinetextcolour), helplines >= 1);
+        EXPECT_EQ(qvtest::showstext(s, " type new value", 0, 272, g.helplinetextcolour), helplines >= 2);
+        EXPECT_EQ(at(287, 287), colour(helplines >= 1 ? g.helplinecolour : 12));
+        EXPECT_EQ(at(287, 272), colour(helplines >= 2 ? g.helplinecolour : 12));
+        EXPECT_EQ(at(287, 271), colour(12));
+    }
 }
 
 }  // namespace

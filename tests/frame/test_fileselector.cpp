@@ -8,14 +8,18 @@
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 
+namespace qv {
+void PrintTo(const ShortName& n, std::ostream* os) {
+    *os << (n.dotsfirst ? "[...]" : "") << '"' << n.text << '"' << (n.dotslast ? "[...]" : "");
+}
+}  // namespace qv
+
 namespace {
 
 using namespace qv;
 using qvtest::ScreenTest;
 using qvtest::showsglyph;
 using qvtest::showstext;
-
-const char dots = char(0xC2);   // the ellipsis glyph's byte in the shortened texts
 
 TEST(FileSelectorNames, FoldersAndParents) {
     struct Case {
@@ -40,31 +44,26 @@ TEST(FileSelectorNames, FoldersAndParents) {
 TEST(FileSelectorNames, RowsShortenLongNames) {
     struct Case {
         const char* entry;
-        std::string dirrow, filerow;
+        ShortName dirrow, filerow;
     };
     const Case cases[] = {
-        {"sub/", "sub", "sub/"},
-        {"abcdefghijkl/", "abcdefghijkl", "abcdefghijkl/"},                          // 13: whole
-        {"abcdefghijklm/", "abcdefghijklm", std::string(1, dots) + "cdefghijklm/"},
-        {"abcdefghijklmn/", std::string("abcdefghijkl") + dots, std::string(1, dots) + "defghijklmn/"},
-        {"abcdefghijklmnopqrst/", std::string("abcdefghijkl") + dots, std::string(1, dots) + "jklmnopqrst/"},
-        {"/", "/", "/"},
+        {"sub/", {"sub"}, {"sub/"}},
+        {"abcdefghijkl/", {"abcdefghijkl"}, {"abcdefghijkl/"}},                          // 13: whole
+        {"abcdefghijklm/", {"abcdefghijklm"}, {"cdefghijklm/", true, false}},
+        {"abcdefghijklmn/", {"abcdefghijkl", false, true}, {"defghijklmn/", true, false}},
+        {"abcdefghijklmnopqrst/", {"abcdefghijkl", false, true}, {"jklmnopqrst/", true, false}},
+        {"/", {"/"}, {"/"}},
+        // A byte 0xC2 is a byte of the name (it starts many UTF-8 characters), never the glyph.
+        {"\xC2\xB0" "C/", {"\xC2\xB0" "C"}, {"\xC2\xB0" "C/"}},
+        {"a\xC2\xA9" "bcdefghijklm/", {"a\xC2\xA9" "bcdefghij", false, true}, {"cdefghijklm/", true, false}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shortdirname(c.entry), c.dirrow) << c.entry;
         EXPECT_EQ(shortfilename(c.entry), c.filerow) << c.entry;
     }
     // A file keeps its extension in sight.
-    EXPECT_EQ(shortfilename("legend_of_the_tower.gb"), std::string(1, dots) + "the_tower.gb");
-    EXPECT_EQ(shortfilename("thirteen_c.gb"), "thirteen_c.gb");
-}
-
-TEST(FileSelectorNames, CharactersAllowedInANewName) {
-    for (int ch = 0; ch < 256; ++ch) {
-        bool want = ch >= 0x20 && ch <= 0x7E && std::string("\\/:*?\"<>|").find(char(ch)) == std::string::npos;
-        EXPECT_EQ(allowedinname(ch), want) << ch;
-    }
-    EXPECT_FALSE(allowedinname(-1));
+    EXPECT_EQ(shortfilename("legend_of_the_tower.gb"), (ShortName{"the_tower.gb", true, false}));
+    EXPECT_EQ(shortfilename("thirteen_c.gb"), (ShortName{"thirteen_c.gb"}));
 }
 
 class FileSelector : public ScreenTest {
@@ -416,6 +415,116 @@ TEST_F(FileSelector, ANewFileInAFolderThatCannotTakeItGivesANotice) {
     EXPECT_EQ(pick(path, 1, 0, "key X\ntype new.gb\nkey Enter\nshot " + shot("n.bmp") + "\nkey Z\nkey Esc\n"), 1);
     EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(shot("n.bmp")), "  Unable to   ", "  open file   ", 92, 92));
     EXPECT_EQ(qvtest::readfile(dir.file("gone")), "a file");
+}
+
+TEST_F(FileSelector, PipesAndDevicesAreNeitherReadNorWritten) {
+    // Listed as files that cannot be read; refused with the notice when chosen
+    // to read or to write (no Overwrite question), typed as a new name too; a
+    // link to an image works as the image does.
+    ASSERT_EQ(::mkfifo((folder + "pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (folder + "zero").c_str()), 0);
+    qvtest::TestImage().save(dir.file("real.gb"));
+    ASSERT_EQ(::symlink(dir.file("real.gb").c_str(), (folder + "tolink.gb").c_str()), 0);
+    struct Case {
+        int save;
+        const char* input;   // ends where the notice shows
+        int result;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {0, "key Z\n", 1, ""},                                        // pipe
+        {0, "key Down 2\nkey Z\n", 1, ""},                            // zero
+        {1, "key Z\n", 1, ""},
+        {1, "key Down 2\nkey Z\n", 1, ""},
+        {1, "key X\ntype pipe\nkey Enter\n", 1, ""},
+        {1, "key X\ntype zero\nkey Enter\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.save) + ": " + c.input);
+        std::string path = folder;
+        const std::string notice = shot("n.bmp");
+        std::remove(notice.c_str());
+        EXPECT_EQ(pick(path, c.save, 0, std::string(c.input) + "shot " + notice + "\nkey Enter\nkey Esc\n"), c.result);
+        EXPECT_EQ(path, c.chosen);
+        EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(notice), "  Unable to   ", "  open file   ", 92, 92));
+        EXPECT_EQ(platform::pendingInputs(), 0u);
+    }
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 0, 0, "close\n"), 1);
+    platform::GridData s = qvtest::shown();
+    EXPECT_TRUE(showstext(s, "pipe", 160, 88, g.invalidtextcolour));
+    EXPECT_TRUE(showstext(s, "tolink.gb", 160, 104, g.validtextcolour));
+    EXPECT_TRUE(showstext(s, "zero", 160, 120, g.invalidtextcolour));
+    for (int save : {0, 1}) {
+        path = folder;
+        EXPECT_EQ(pick(path, save, 0, "key Down\nkey Z\nkey Z\n"), 0) << save;   // save: Overwrite? Yes
+        EXPECT_EQ(path, folder + "tolink.gb") << save;
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat((folder + "pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(qvtest::readbytes(dir.file("real.gb")), qvtest::TestImage().bytes);
+}
+
+TEST_F(FileSelector, NamesWithHighBytesShowTheCheckerNotTheEllipsis) {
+    // "°C.gb" and "©....gb" hold the byte 0xC2; only a shortened row has the glyph.
+    image("\xC2\xB0" "C.gb");
+    image("\xC2\xA9" "12345678901.gb");   // 16 bytes: shortened, the 0xC2 cut away
+    image("long_name_\xC2\xA9" "9.gb");   // 16 bytes: the 0xC2 among the cells shown
+    subfolder("\xC2\xB0" "dir");
+    std::string path = folder;
+    EXPECT_EQ(pick(path, 0, 1, "close\n"), 1);
+    platform::GridData s = qvtest::shown();
+    const int list = g.listtextcolour;
+    // The folder: two checkers, then "dir".
+    EXPECT_TRUE(showsglyph(s, g.checkerglyph, 24, 88, list));
+    EXPECT_TRUE(showsglyph(s, g.checkerglyph, 32, 88, list));
+    EXPECT_TRUE(showstext(s, "dir", 40, 88, list));
+    // The files, sorted by their bytes: "long_name_..." (0x6C) first, then the two led by 0xC2.
+    EXPECT_TRUE(showsglyph(s, g.dotsglyph, 160, 88, list));
+    EXPECT_TRUE(showstext(s, "_name_", 168, 88, list));
+    EXPECT_TRUE(showsglyph(s, g.checkerglyph, 216, 88, list));
+    EXPECT_TRUE(showsglyph(s, g.checkerglyph, 224, 88, list));
+    EXPECT_TRUE(showstext(s, "9.gb", 232, 88, list));
+    EXPECT_TRUE(showsglyph(s, g.dotsglyph, 160, 104, list));
+    EXPECT_TRUE(showstext(s, "345678901.gb", 168, 104, list));
+    EXPECT_TRUE(showsglyph(s, g.checkerglyph, 160, 120, list));
+    EXPECT_TRUE(showsglyph(s, g.checkerglyph, 168, 120, list));
+    EXPECT_TRUE(showstext(s, "C.gb", 176, 120, list));
+    for (int y : {88, 104, 120})
+        for (int x = 160; x < 264; x += 8)
+            if (x != 160 || y == 120) {
+                EXPECT_FALSE(showsglyph(s, g.dotsglyph, x, y, list)) << x << "," << y;
+            }
+    // The highlighted name above the lists: checkers too.
+    EXPECT_TRUE(showsglyph(s, g.checkerglyph, 16, 32, g.paneltextcolour));
+    EXPECT_TRUE(showstext(s, "dir/", 32, 32, g.paneltextcolour));
+}
+
+TEST_F(FileSelector, CharactersAllowedInANewName) {
+    // Every character code typed into the New File box, one key each, then Enter:
+    // the name holds the printable ones but those no file name may hold.
+    image("good.gb");
+    g.quitflag = 0;
+    platform::clearInput();
+    script("key X\n");
+    std::vector<int> typed;
+    for (int ch = 0; ch < 256; ++ch) typed.push_back(ch);
+    for (int ch : {0x100, 0x20AC, 0xFFFF}) typed.push_back(ch);
+    for (int ch : typed) {
+        platform::InputEvent e;
+        e.type = platform::InputEvent::Key;
+        e.key = ch < 0x80 ? platform::keyStateForChar(char(ch)) : platform::keyWord(0, ch);
+        platform::queueInput(e);
+    }
+    script("key Enter\n");
+    std::string path = folder;
+    EXPECT_EQ(fileselector(path, 1, 1, ".bin"), 0);
+    const std::string allowed =
+        " !#$%&'()+,-.0123456789;=@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{}~";
+    EXPECT_EQ(path, folder + allowed);
+    EXPECT_EQ(platform::pendingInputs(), 0u);
+    EXPECT_FALSE(allowedinname(-1));
 }
 
 }  // namespace

@@ -459,6 +459,23 @@ TEST_F(MainMenu, AShortImageIsLoadedAnywayAndNeverGrows) {
     EXPECT_EQ(platform::pendingInputs(), 0u);
 }
 
+TEST_F(MainMenu, AFixThatCannotLandLeavesTheChecksumToBeSummedAgain) {
+    // The check bytes lie past the end of a short image: Yes to the fix writes
+    // nothing, so the checksum is not called good and the next Save asks again.
+    TestImage img(0x100);
+    std::string path = save("short.gb", img);
+    remember(path + "\n");
+    menu("key Z\nkey Z\nkey Z\n"                         // Load, the only file, Load anyway
+         "key Down 2\nkey Z\nkey Z\nkey Esc\n"            // Save: Fix? Yes; the selector cancelled
+         "key Z\n" + shot("again.bmp") + "key Right\nkey Z\nkey Esc\n" + quitanyway);
+    EXPECT_EQ(g.currentfile, path);
+    EXPECT_TRUE(showsdialog(shotof("again.bmp"), " Fix checksum ", "before saving?", 88, 88));
+    EXPECT_EQ(g.checksumgood, 0);
+    EXPECT_EQ(workingcopy(), img.bytes);
+    EXPECT_TRUE(consolehas("warning: writerombyte past the end of the image"));
+    EXPECT_EQ(platform::pendingInputs(), 0u);
+}
+
 TEST_F(MainMenu, AnImageThatCannotBeReadIsNotLoaded) {
     TestImage img;
     img.fixchecksum();

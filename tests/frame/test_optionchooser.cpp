@@ -111,4 +111,38 @@ TEST_F(OptionChooser, DrawsTheNamesOfItsKind) {
     EXPECT_EQ(pixel(87, 36), colour(g.backgroundcolour));
 }
 
+TEST_F(OptionChooser, TheHandStandsBeforeTheHighlightedRow) {
+    // The display while the chooser waits is the canvas with the hand at
+    // (96, 92 + 16 x row) and nothing else; the canvas holds no hand.
+    struct Case {
+        const char* moves;
+        int row;
+    };
+    const Case cases[] = {
+        {"", 0}, {"key Down\n", 1}, {"key Down 3\n", 3}, {"key Down 9\n", 7}, {"key Up\n", 0},
+        {"key Down 7\nkey Up 2\n", 5}, {"key Down 2\nclick 150 150\n", 2},   // a click on no value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moves);
+        g.quitflag = 0;
+        platform::clearInput();
+        const std::string shot = dir.file("hand.bmp");
+        script(std::string(c.moves) + "shot " + shot + "\nkey Esc\n");
+        int v = 0;
+        EXPECT_EQ(pickoption(v, 7), 1);
+        platform::GridData s = qvtest::readshot(shot);
+        ASSERT_EQ(s.width, 288);
+        int want = platform::createGrid(288, 288);
+        platform::copyGrid(want, g.canvasgrid);
+        drawhand(want, 96, 92 + 16 * c.row);
+        int differ = 0;
+        for (int y = 0; y < 288; ++y)
+            for (int x = 0; x < 288; ++x) differ += s.at(x, y) != platform::getPoint(want, x, y);
+        EXPECT_EQ(differ, 0);
+        // And the hand is there to be seen: some of its pixels differ from the canvas.
+        EXPECT_FALSE(qvtest::sameblock(want, 96, 92 + 16 * c.row, g.canvasgrid, 96, 92 + 16 * c.row, 16, 16));
+        platform::destroyGrid(want);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the real program, run as a separate process in
 // its own folder with a headless script and the console on standard error.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -7,7 +8,9 @@
 #include <sstream>
 
 #include "frame/draw.h"
+#include "frame/uifont.h"
 #include "tests/fixtures/image.h"
+#include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 
 namespace {
@@ -185,6 +188,62 @@ TEST_F(StartupBinary, WorkingCopyOfThisRunIsDeletedAtTheEnd) {
     EXPECT_TRUE(std::filesystem::exists(infile("lastpath.txt"))) << "the image was not loaded";
     EXPECT_FALSE(std::filesystem::exists(infile("temp0000.tmp")));
     EXPECT_EQ(readfile(infile("editrom.tmp")), "kept");
+}
+
+TEST_F(StartupBinary, APipeAndADeviceAreListedRefusedAndTheProgramStillQuits) {
+    // Load lists a folder holding a named pipe, a link to a character device
+    // and a link to an image. Listing them opens neither; choosing either gives
+    // the notice; the link to the image loads. A hang or an endless copy would
+    // run into the time limit.
+    settings();
+    std::string files = dir.file("files/");
+    std::filesystem::create_directory(files);
+    ASSERT_EQ(::mkfifo((files + "pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", files + "zero");
+    qvtest::TestImage img;
+    img.save(dir.file("real.gb"));
+    std::filesystem::create_symlink(dir.file("real.gb"), files + "tolink.gb");
+    writefile(infile("lastpath.txt"), files + "\n");
+    const std::string list = beside("list.bmp"), pipe = beside("pipe.bmp"), zero = beside("zero.bmp");
+    writefile(beside("script.txt"),
+              "key Enter\nshot " + list + "\n"                      // Load ROM: the listing
+              "key Z\nshot " + pipe + "\nkey Enter\n"                // pipe: the notice, OK
+              "key Down 2\nkey Z\nshot " + zero + "\nkey Enter\n"    // zero: the notice, OK
+              "key Up\nkey Z\n"                                      // the link to the image loads
+              "key Up\nkey Enter\n");                                // Quit
+    ASSERT_EQ(invoke("'--headless=" + beside("script.txt") + "' --console", "timeout 30"), 0) << err;
+
+    qv::zerovalues();
+    qv::setbuiltins();
+    qv::buildfont();
+    platform::GridData s = qvtest::readshot(list);
+    EXPECT_TRUE(qvtest::showstext(s, "pipe", 160, 88, qv::g.invalidtextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "tolink.gb", 160, 104, qv::g.validtextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "zero", 160, 120, qv::g.invalidtextcolour));
+    for (const std::string& shot : {pipe, zero})
+        EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(shot), "  Unable to   ", "  open file   ", 92, 92)) << shot;
+    EXPECT_EQ(readfile(infile("lastpath.txt")), files + "tolink.gb\n") << "the link to the image was loaded";
+    std::vector<std::string> l = lines();
+    ASSERT_GE(l.size(), 2u) << err;
+    EXPECT_EQ(l[l.size() - 2], "quitting main menu");
+    EXPECT_EQ(l.back(), "end program");
+    struct stat st;
+    ASSERT_EQ(::lstat((files + "pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(StartupBinary, ALastPathFileThatIsAPipeIsNeitherReadNorWritten) {
+    // Load starts in the program folder and loads; remembering the path skips the pipe.
+    settings("pathfile = lastpath.fifo\n");
+    ASSERT_EQ(::mkfifo(infile("lastpath.fifo").c_str(), 0644), 0);
+    qvtest::TestImage img;
+    img.save(infile("a.gb"));
+    writefile(beside("script.txt"), "key Enter\nkey Right\nkey Z\nkey Up\nkey Enter\n");
+    ASSERT_EQ(invoke("'--headless=" + beside("script.txt") + "' --console", "timeout 30"), 0) << err;
+    EXPECT_NE(err.find("quitting main menu"), std::string::npos) << err;
+    struct stat st;
+    ASSERT_EQ(::lstat(infile("lastpath.fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

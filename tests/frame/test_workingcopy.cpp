@@ -1,6 +1,11 @@
 // Byte access to the working copy, banked pointers, the global checksum and
 // the working copy's life: made by a load, removed at shut-down only when this
 // run made it.
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "characters/movelists.h"
 #include "frame/config.h"
 #include "frame/program.h"
 #include "frame/workingcopy.h"
@@ -56,14 +61,18 @@ TEST(WorkingCopyBank, BankedPointersGiveFileOffsets) {
 }
 
 TEST(WorkingCopyBank, StoredPointersComeBackAsTheirOffset) {
-    // A table stores an offset as low = offset & 0xFF, high = ((offset >> 8) & 0x3F) | 0x40.
-    auto low = [](int o) { return o & 0xFF; };
-    auto high = [](int o) { return ((o >> 8) & 0x3F) | 0x40; };
-    EXPECT_EQ(low(0x98D0), 0xD0);
-    EXPECT_EQ(high(0x98D0), 0x58);
+    // The program's pointer writer (the move-list packer's) stores an offset
+    // as low = offset & 0xFF, high = ((offset >> 8) & 0x3F) | 0x40.
+    EXPECT_EQ(listpointerlow(0x98D0), 0xD0);
+    EXPECT_EQ(listpointerhigh(0x98D0), 0x58);
+    EXPECT_EQ(listpointerhigh(0x1FFFF), 0x7F);
+    EXPECT_EQ(listpointerhigh(0x1C000), 0x40);
     for (int o = 0; o < 0x20000; ++o) {
-        int base = o & 0x1C000;
-        ASSERT_EQ(bankaddr(base, high(o), low(o)), o) << std::hex << o;
+        int low = listpointerlow(o), high = listpointerhigh(o);
+        ASSERT_TRUE(low >= 0 && low <= 0xFF && high >= 0x40 && high <= 0x7F) << std::hex << o;
+        // Any base inside the offset's bank reads it back.
+        for (int base : {o & 0x1C000, (o & 0x1C000) | 0x3FFF, o})
+            ASSERT_EQ(bankaddr(base, high, low), o) << std::hex << o << " base " << base;
     }
 }
 
@@ -234,6 +243,51 @@ TEST_F(WorkingCopy, WritesPastTheEndAreDroppedWithAWarning) {
         EXPECT_TRUE(consolehas("warning: " + routine)) << c.routine << " " << c.offset;
         EXPECT_EQ(g.editedflag, 1);
     }
+}
+
+TEST_F(WorkingCopy, WritesThatCannotOpenTheWorkingCopySayWhyAndMarkTheImage) {
+    // The flags are set all the same: at worst Quit asks once too often.
+    struct Case {
+        const char* routine;
+        std::function<bool()> write;
+    };
+    const Case cases[] = {
+        {"writerombyte", [] { writerombyte(0x10, 1); return true; }},
+        {"putromstring", [] { putromstring(0x10, "ab"); return true; }},
+        {"writerombytes", [] { writerombytes(0x10, {1, 2}); return true; }},
+        {"writerombyte", [] { return !fixchecksum(0x1234); }},
+    };
+    for (const std::string& name : {std::string("missing.tmp"), std::string("folder")}) {
+        ::mkdir(dir.file("folder").c_str(), 0755);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name + " " + c.routine);
+            g.tempfile = dir.file(name);
+            g.editedflag = 0;
+            g.checksumgood = 1;
+            platform::clearConsoleLines();
+            EXPECT_TRUE(c.write());
+            EXPECT_TRUE(console(std::string("warning: ") + c.routine + " cannot open the working copy"));
+            EXPECT_EQ(g.editedflag, 1);
+            EXPECT_EQ(g.checksumgood, 0);
+        }
+    }
+    EXPECT_FALSE(platform::fileExists(dir.file("missing.tmp")));
+}
+
+TEST_F(WorkingCopy, AFixThatLandsSetsTheChecksumGood) {
+    TestImage img;
+    img.save(g.tempfile);
+    g.checksumgood = 0;
+    EXPECT_TRUE(fixchecksum(0x1234));
+    EXPECT_EQ(g.checksumgood, 1);
+    EXPECT_TRUE(changedonly(copy(), img, {{0x14E, 0x12}, {0x14F, 0x34}}));
+    EXPECT_TRUE(holdscheckbytes());
+    // Check bytes past the end: the one inside is written, the sum is not good.
+    g.gcb2 = 0x20000;
+    EXPECT_FALSE(holdscheckbytes());
+    EXPECT_FALSE(fixchecksum(0x5678));
+    EXPECT_EQ(g.checksumgood, 0);
+    EXPECT_TRUE(changedonly(copy(), img, {{0x14E, 0x56}, {0x14F, 0x34}}));
 }
 
 TEST_F(WorkingCopy, WritesToAMissingWorkingCopyCreateNothing) {

@@ -288,4 +288,39 @@ TEST_F(ChecksumScreen, AWorkingCopyThatCannotBeReadIsNotCalledGood) {
     EXPECT_EQ(g.editedflag, 0);
 }
 
+TEST_F(ChecksumScreen, FixOnAnImageTooShortForTheCheckBytesIsRefused) {
+    // The check bytes lie at or past the end: nothing is written, the notice
+    // shows and the image state stays as it was, so the next Save still sums.
+    struct Case {
+        size_t size;
+        int gcb1, gcb2;
+        const char* input;
+    };
+    const Case cases[] = {
+        {0x14F, 0x14E, 0x14F, "key Enter\n"},      // the second byte is past the end
+        {0x100, 0x14E, 0x14F, "key Enter\n"},      // both are
+        {0x100, 0x14E, 0x14F, "click 72 148\n"},
+        {0x20000, 0x20000, 0x14F, "key Enter\n"},  // a format that puts the first one past the end
+    };
+    for (const Case& c : cases) {
+        for (int good : {0, 1}) {
+            SCOPED_TRACE(std::to_string(c.size) + " " + c.input + " checksumgood " + std::to_string(good));
+            TestImage shortimg(c.size);
+            g.gcb1 = c.gcb1;
+            g.gcb2 = c.gcb2;
+            shortimg.save(g.tempfile);
+            g.editedflag = 0;
+            g.checksumgood = good;
+            platform::clearConsoleLines();
+            EXPECT_EQ(run(std::string(c.input) + "shot " + dir.file("n.bmp") + "\nkey Enter\n"), 1);
+            EXPECT_TRUE(showsdialog(qvtest::readshot(dir.file("n.bmp")), "  Unable to   ", "  save file   ", 92, 92));
+            EXPECT_EQ(qvtest::readbytes(g.tempfile), shortimg.bytes);
+            EXPECT_EQ(g.checksumgood, good);
+            EXPECT_EQ(g.editedflag, 0);
+            EXPECT_FALSE(consolehas("warning: "));
+            EXPECT_EQ(platform::pendingInputs(), 0u);
+        }
+    }
+}
+
 }  // namespace

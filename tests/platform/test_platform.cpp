@@ -1,5 +1,10 @@
 // The platform layer on its own: grids clip, BMPs round-trip, scripts parse.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/platform.h"
 #include "tests/harness.h"
@@ -163,6 +168,72 @@ TEST(PlatformFiles, SameFileByIdentity) {
     EXPECT_TRUE(platform::sameFile(dir.file("x"), dir.path() + "/x"));
     EXPECT_FALSE(platform::sameFile(dir.file("x"), dir.file("y")));
     EXPECT_FALSE(platform::sameFile(dir.file("x"), dir.file("none")));
+}
+
+// Runs a call in a child process that is killed after a few seconds, so a call
+// that blocks fails the test instead of hanging it: the call's result, or -1.
+int inchild(const std::function<int()>& call) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(5);
+        ::_exit(call());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What the file calls make of each kind of path: only regular files (links
+// followed) are read, written or copied; a pipe or a device is never opened.
+TEST(PlatformFiles, OnlyRegularFilesAreReadWrittenOrCopied) {
+    qvtest::TempDir dir;
+    qvtest::writefile(dir.file("file"), std::string("12345"));
+    std::filesystem::create_symlink(dir.file("file"), dir.file("tofile"));
+    std::filesystem::create_directory(dir.file("folder"));
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink(dir.file("pipe"), dir.file("topipe"));
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero"));
+    std::filesystem::create_symlink(dir.file("gone"), dir.file("dangling"));
+    using K = platform::FileKind;
+    struct Case {
+        const char* name;
+        K kind;
+        long size;
+        bool writable;
+    };
+    const Case cases[] = {
+        {"file", K::Regular, 5, true},    {"tofile", K::Regular, 5, true},   {"folder", K::Directory, -1, false},
+        {"pipe", K::Other, -1, false},    {"topipe", K::Other, -1, false},   {"zero", K::Other, -1, false},
+        {"missing", K::Missing, -1, true}, {"dangling", K::Missing, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name);
+        EXPECT_EQ(platform::fileKind(path), c.kind);
+        EXPECT_EQ(platform::readableFileSize(path), c.size);
+        // Each call that could open the path runs where a block cannot hang the test.
+        EXPECT_EQ(inchild([&] { return platform::canWrite(path) ? 1 : 0; }), c.writable ? 1 : 0);
+        EXPECT_EQ(inchild([&] {
+                      std::string bytes;
+                      return platform::readRegularFile(path, bytes, 100) ? int(bytes.size()) : 99;
+                  }),
+                  c.size < 0 ? 99 : int(c.size));
+        EXPECT_EQ(inchild([&] { return platform::copyFileSafely(path, dir.file("copy")) ? 1 : 0; }), c.size < 0 ? 0 : 1);
+        std::filesystem::remove(dir.file("copy"));
+        if (c.kind == K::Other) {
+            EXPECT_EQ(inchild([&] { return platform::copyFileSafely(dir.file("file"), path) ? 1 : 0; }), 0);
+            EXPECT_FALSE(std::filesystem::is_regular_file(path)) << "still what it was";
+        }
+    }
+    EXPECT_EQ(qvtest::readfile(dir.file("file")), "12345");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("gone"))) << "nothing was made through the dangling link";
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("dangling")));
+    // A file longer than the limit is not read.
+    std::string bytes = "x";
+    EXPECT_FALSE(platform::readRegularFile(dir.file("file"), bytes, 4));
+    EXPECT_EQ(bytes, "");
+    EXPECT_TRUE(platform::readRegularFile(dir.file("file"), bytes, 5));
+    EXPECT_EQ(bytes, "12345");
 }
 
 }  // namespace
