@@ -139,7 +139,9 @@ std::string hex2(int v) { return hexdigits(v & 0xFF, 2); }
 
 std::string signedvalue(int b) {
     int v = b > 127 ? b - 256 : b;
-    return (v < 0 ? "-" : "+") + std::to_string(v < 0 ? -v : v);
+    std::string out(1, v < 0 ? '-' : '+');
+    out += std::to_string(v < 0 ? -v : v);
+    return out;
 }
 
 std::string summary(int type, int a, int b) {
