@@ -230,19 +230,22 @@ TEST_F(TextTablesImage, TablesThatDoNotFitAreRefused) {
         int start, end;    // the space given for the case, or start -1 for the format's
         long extra;        // bytes added to a text beyond an exact fit, or -1 to leave the table as it is
         size_t imagesize;
+        int addr;          // the menu pointer table's offset
         const char* line;
     };
     const Case cases[] = {
-        {"a byte over the menu space", menutexts, -1, 0, 1, 0x20000,
+        {"a byte over the menu space", menutexts, -1, 0, 1, 0x20000, 0xF080,
          "warning: menu texts need 1153 bytes, 1152 fit from 0x0EC00 on; nothing written"},
-        {"fight texts over their pointer table", fighttexts, -1, 0, 40, 0x20000,
+        {"fight texts over their pointer table", fighttexts, -1, 0, 40, 0x20000, 0xF080,
          "warning: fight texts need 904 bytes, 864 fit from 0x0B500 on; nothing written"},
-        {"past the bank of the start key", menutexts, 0xFF00, 0x100FF, -1, 0x20000, nullptr},
-        {"past the end of the image", speechtexts, 0x1C000, 0x1FFFF, -1, 0x1C100, nullptr},
+        {"past the bank of the start key", menutexts, 0xFF00, 0x100FF, -1, 0x20000, 0xF080, nullptr},
+        {"past the end of the image", speechtexts, 0x1C000, 0x1FFFF, -1, 0x1C100, 0xF080, nullptr},
+        {"a pointer table past the end of the image", menutexts, -1, 0, -1, 0x20000, 0x1FFF0,
+         "warning: menu texts not written; the pointer table at 0x1FFF0 lies outside the image or under the texts"},
     };
     for (const Case& c : cases) {
         platform::clearConsoleLines();
-        g.mtextstart = 0xEC00, g.mtextend = 0xF07F;
+        g.mtextstart = 0xEC00, g.mtextend = 0xF07F, g.mtextaddr = 0xF080;
         g.stextstart = 0x18200, g.stextend = 0x1BFFF;
         img = TestImage(c.imagesize);
         qvtest::puttexttables(img);
@@ -251,6 +254,7 @@ TEST_F(TextTablesImage, TablesThatDoNotFitAreRefused) {
             (c.kind == menutexts ? g.mtextstart : g.stextstart) = c.start;
             (c.kind == menutexts ? g.mtextend : g.stextend) = c.end;
         }
+        g.mtextaddr = c.addr;
         const TextKeys k = textkeys(c.kind);
         TextTable texts = qvtest::tabletexts(c.kind);
         long total = 0;
