@@ -41,7 +41,7 @@ Packing packspace(std::string& image, const PackedSpace& space, std::span<const 
         image[size_t(space.pointers + 2 * i)] = char(bankedlow(pos));
         image[size_t(space.pointers + 2 * i + 1)] = char(bankedhigh(pos));
         const std::string& e = entries[size_t(i)];
-        std::copy(e.begin(), e.end(), image.begin() + pos);
+        if (!e.empty()) std::copy(e.begin(), e.end(), image.begin() + pos);
         pos += long(e.size());
     }
     p.result = packwritten;

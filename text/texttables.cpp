@@ -158,6 +158,13 @@ int writetexts(const TextTable& texts, int kind) {
                                   " lies outside the image or under the texts");
         return textsrefused;
     }
+    // Only an empty entry can start past the end of a table that fits: its
+    // pointer addresses the byte after the space.
+    long at = space.start;
+    for (const std::string& text : entries) {
+        if (at > space.end) platform::consoleLine("warning: writing text outside designated space; " + hex5(at));
+        at += long(text.size());
+    }
     bool ok = writeat(f.get(), image, space.pointers, 2L * long(entries.size())) &&
               writeat(f.get(), image, space.start, p.needed);
     ok = (std::fclose(f.release()) == 0) && ok;

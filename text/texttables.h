@@ -39,7 +39,8 @@ Packing packtexts(std::string& image, int kind, const TextTable& texts);
 // The same on the working copy, opened once for the whole table, under the
 // "Working" notice. writetexts gives textswritten, or textsrefused when the
 // table does not fit (a console line names the table and the bytes it needs)
-// or the working copy cannot be opened; a refused table writes nothing.
+// or the working copy cannot be opened; a refused table writes nothing. An
+// entry that starts past the space's end (an empty one) gets a console warning.
 void readtexts(TextTable& texts, int kind);
 enum : int { textswritten = 0, textsrefused = 1 };
 int writetexts(const TextTable& texts, int kind);

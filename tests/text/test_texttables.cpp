@@ -205,20 +205,43 @@ TEST_F(TextTablesImage, ShortArrayWritesOnlyItsEntries) {
     EXPECT_EQ(workingcopy(), expected);
 }
 
+// A table that fills its space exactly is written without a warning; so is
+// one whose last entry is empty, but that entry's pointer addresses the byte
+// after the space, which a warning names.
 TEST_F(TextTablesImage, TableThatFillsItsSpaceExactlyIsWritten) {
-    load();
-    TextTable texts = qvtest::tabletexts(menutexts);
-    long total = 0;
-    for (const std::string& t : texts) total += long(t.size());
-    const long space = g.mtextend - g.mtextstart + 1;
-    texts[25].insert(0, std::string(size_t(space - total), char(0x90)));
-    EXPECT_EQ(writetexts(texts, menutexts), textswritten);
-    std::vector<uint8_t> now = workingcopy();
-    EXPECT_EQ(now, packedimage(menutexts, texts));
-    EXPECT_EQ(now[size_t(g.mtextend)], 0x00);
-    EXPECT_EQ(now[size_t(g.mtextaddr)], 0x00);
-    EXPECT_EQ(now[size_t(g.mtextaddr + 1)], 0x6C);
-    EXPECT_FALSE(consolehas("warning"));
+    struct Case {
+        const char* what;
+        bool lastempty;
+        const char* line;   // the one console line, or nullptr for none
+    };
+    const Case cases[] = {
+        {"the last text ends the space", false, nullptr},
+        {"an empty last entry after the space", true, "warning: writing text outside designated space; 0x0F080"},
+    };
+    for (const Case& c : cases) {
+        platform::clearConsoleLines();
+        load();
+        TextTable texts = qvtest::tabletexts(menutexts);
+        if (c.lastempty) texts[size_t(g.mtextlast)].clear();
+        long total = 0;
+        for (const std::string& t : texts) total += long(t.size());
+        const long space = g.mtextend - g.mtextstart + 1;
+        texts[25].insert(0, std::string(size_t(space - total), char(0x90)));
+        EXPECT_EQ(writetexts(texts, menutexts), textswritten) << c.what;
+        std::vector<uint8_t> now = workingcopy();
+        EXPECT_EQ(now, packedimage(menutexts, texts)) << c.what;
+        EXPECT_EQ(now[size_t(g.mtextend)], 0x00) << c.what;
+        EXPECT_EQ(now[size_t(g.mtextaddr)], 0x00) << c.what;
+        EXPECT_EQ(now[size_t(g.mtextaddr + 1)], 0x6C) << c.what;
+        if (c.line) {
+            EXPECT_EQ(platform::consoleLines(), std::vector<std::string>{c.line}) << c.what;
+            const size_t last = size_t(g.mtextaddr + 2 * (g.mtextlast - g.mtextfirst));
+            EXPECT_EQ(now[last], 0x80) << c.what;
+            EXPECT_EQ(now[last + 1], 0x70) << c.what;
+        } else {
+            EXPECT_FALSE(consolehas("warning")) << c.what;
+        }
+    }
 }
 
 // A table that would pass its space, the bank of its start key or the end of
