@@ -1,0 +1,51 @@
+#include "frame/packer.h"
+
+#include <algorithm>
+
+namespace qv {
+
+int bankedlow(long offset) { return int(offset & 0xFF); }
+
+int bankedhigh(long offset) { return int(((offset >> 8) & 0x3F) | 0x40); }
+
+long packedbytes(std::span<const std::string> entries) {
+    long total = 0;
+    for (const std::string& e : entries) total += long(e.size());
+    return total;
+}
+
+long packlimit(const PackedSpace& space, size_t imagesize) {
+    long last = std::min(space.end, space.start | 0x3FFFL);
+    return std::min(last, long(imagesize) - 1);
+}
+
+Packing packspace(std::string& image, const PackedSpace& space, std::span<const std::string> entries) {
+    Packing p;
+    p.needed = packedbytes(entries);
+    p.last = std::max(packlimit(space, image.size()), space.start - 1);
+    const long count = long(entries.size());
+    if (count == 0) {
+        p.result = packwritten;
+        return p;
+    }
+    const long size = long(image.size());
+    const long pointersend = space.pointers + 2 * count;   // one past the last pointer byte
+    const long textend = space.start + p.needed;           // one past the last packed byte
+    if (space.start < 0 || textend - 1 > p.last) return p;
+    if (space.pointers < 0 || pointersend > size) return p;
+    // Entries packed over the pointer table would overwrite the pointers just written.
+    if (p.needed > 0 && space.start < pointersend && space.pointers < textend) return p;
+
+    long pos = space.start;
+    for (long i = 0; i < count; ++i) {
+        image[size_t(space.pointers + 2 * i)] = char(bankedlow(pos));
+        image[size_t(space.pointers + 2 * i + 1)] = char(bankedhigh(pos));
+        const std::string& e = entries[size_t(i)];
+        if (!e.empty()) std::copy(e.begin(), e.end(), image.begin() + pos);
+        pos += long(e.size());
+    }
+    p.result = packwritten;
+    return p;
+}
+
+}  // namespace qv

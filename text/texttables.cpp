@@ -1,0 +1,180 @@
+#include "text/texttables.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <span>
+
+#include "frame/dialogs.h"
+#include "frame/textformat.h"
+#include "frame/values.h"
+#include "frame/workingcopy.h"
+#include "platform/platform.h"
+#include "text/codec.h"
+
+namespace qv {
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The whole file from its start; false when it cannot be read.
+bool readwhole(std::FILE* f, std::string& image) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return false;
+    long len = std::ftell(f);
+    if (len < 0 || std::fseek(f, 0, SEEK_SET) != 0) return false;
+    image.assign(size_t(len), '\0');
+    return std::fread(image.data(), 1, image.size(), f) == image.size();
+}
+
+bool writeat(std::FILE* f, const std::string& image, long offset, long count) {
+    if (count <= 0) return true;
+    return std::fseek(f, offset, SEEK_SET) == 0 &&
+           std::fwrite(image.data() + offset, 1, size_t(count), f) == size_t(count);
+}
+
+int byteat(const std::string& image, long offset) {
+    if (offset < 0 || size_t(offset) >= image.size()) return 0;
+    return static_cast<unsigned char>(image[size_t(offset)]);
+}
+
+std::string hex5(long v) { return "0x" + hexdigits(int(v), 5); }
+
+// The entries of texts that a pack writes: first..last, as far as the array holds them.
+std::span<const std::string> packedentries(const TextKeys& k, const TextTable& texts) {
+    long first = std::max(k.first, 0);
+    long end = std::min<long>(long(k.last) + 1, long(texts.size()));
+    if (end <= first) return {};
+    return std::span<const std::string>(texts.data() + first, size_t(end - first));
+}
+
+PackedSpace spaceof(const TextKeys& k) {
+    PackedSpace s;
+    // The pointer of entry 0 of the packed span: the span starts at id first,
+    // or at id 0 when first is negative.
+    s.pointers = long(k.addr) + 2L * (std::max(k.first, 0) - k.first);
+    s.start = k.start;
+    s.end = k.end;
+    return s;
+}
+}  // namespace
+
+TextKeys textkeys(int kind) {
+    TextKeys k;
+    switch (kind) {
+    case menutexts: k = {g.mtextaddr, g.mtextstart, g.mtextend, g.mtextfirst, g.mtextlast}; break;
+    case speechtexts: k = {g.stextaddr, g.stextstart, g.stextend, g.stextfirst, g.stextlast}; break;
+    case fighttexts: k = {g.ftextaddr, g.ftextstart, g.ftextend, g.ftextfirst, g.ftextlast}; break;
+    default: break;
+    }
+    return k;
+}
+
+std::string texttablename(int kind) {
+    switch (kind) {
+    case menutexts: return "menu texts";
+    case speechtexts: return "speech texts";
+    case fighttexts: return "fight texts";
+    default: return "texts";
+    }
+}
+
+int readtext(const std::string& image, long offset, int textkind, std::string& text) {
+    if (offset < 0 || size_t(offset) >= image.size()) return 1;
+    text.clear();
+    int pending = 0;
+    for (size_t i = size_t(offset); i < image.size(); ++i) {
+        int b = static_cast<unsigned char>(image[i]);
+        text += char(b);
+        if (pending > 0) {
+            --pending;
+        } else {
+            pending = ctrlargs(b, textkind);
+            if (b == 0x00) break;
+        }
+    }
+    return 0;
+}
+
+void readtexttable(const std::string& image, int kind, TextTable& texts) {
+    TextKeys k = textkeys(kind);
+    int textkind = kind == speechtexts ? 1 : 0;
+    texts.resize(size_t(std::max(k.last + 1, 0)));
+    for (int id = std::max(k.first, 0); id <= k.last; ++id) {
+        long at = long(k.addr) + 2L * (id - k.first);
+        int offset = bankaddr(k.start, byteat(image, at + 1), byteat(image, at));
+        std::string text;
+        readtext(image, offset, textkind, text);
+        texts[size_t(id)] = text;
+    }
+}
+
+Packing packtexts(std::string& image, int kind, const TextTable& texts) {
+    TextKeys k = textkeys(kind);
+    return packspace(image, spaceof(k), packedentries(k, texts));
+}
+
+void readtexts(TextTable& texts, int kind) {
+    showworking();
+    std::string image;
+    {
+        File f(std::fopen(g.tempfile.c_str(), "rb"));
+        if (!f || !readwhole(f.get(), image)) {
+            image.clear();
+            platform::consoleLine("warning: " + texttablename(kind) + " not read; the working copy cannot be read");
+        }
+    }
+    readtexttable(image, kind, texts);
+}
+
+int writetexts(const TextTable& texts, int kind) {
+    TextKeys k = textkeys(kind);
+    const std::string name = texttablename(kind);
+    if (kind < menutexts || kind > fighttexts) return textsrefused;
+    showworking();
+    File f(std::fopen(g.tempfile.c_str(), "r+b"));
+    std::string image;
+    if (!f || !readwhole(f.get(), image)) {
+        // As every writer whose open fails: the image counts as edited.
+        g.editedflag = 1;
+        g.checksumgood = 0;
+        platform::consoleLine("warning: " + name + " not written; the working copy cannot be opened");
+        return textsrefused;
+    }
+    PackedSpace space = spaceof(k);
+    std::span<const std::string> entries = packedentries(k, texts);
+    Packing p = packspace(image, space, entries);
+    if (p.result != packwritten) {
+        long room = std::max(p.last - space.start + 1, 0L);
+        if (p.needed > room)
+            platform::consoleLine("warning: " + name + " need " + std::to_string(p.needed) + " bytes, " +
+                                  std::to_string(room) + " fit from " + hex5(space.start) + " on; nothing written");
+        else
+            platform::consoleLine("warning: " + name + " not written; the pointer table at " + hex5(space.pointers) +
+                                  " lies outside the image or under the texts");
+        return textsrefused;
+    }
+    // Only an empty entry can start past the end of a table that fits: its
+    // pointer addresses the byte after the space.
+    long at = space.start;
+    for (const std::string& text : entries) {
+        if (at > space.end) platform::consoleLine("warning: writing text outside designated space; " + hex5(at));
+        at += long(text.size());
+    }
+    bool ok = writeat(f.get(), image, space.pointers, 2L * long(entries.size())) &&
+              writeat(f.get(), image, space.start, p.needed);
+    ok = (std::fclose(f.release()) == 0) && ok;
+    g.editedflag = 1;
+    g.checksumgood = 0;
+    if (!ok) {
+        platform::consoleLine("warning: " + name + " could not be written whole");
+        return textsrefused;
+    }
+    return textswritten;
+}
+
+}  // namespace qv
