@@ -93,14 +93,6 @@ PixelEditor::Outcome PixelEditor::click(int x, int y) {
         usetool(py, px);
         return Going;
     }
-    if (info.picture && x >= 32 && x <= 127 && y >= 172 && y <= 235) {
-        int rx = x - previewx(0), ry = y - previewy(0);
-        if (rx >= 0 && ry >= 0 && rx / 8 < shape().across && ry / 8 < shape().down) {
-            subrow = ry / 8;
-            subcol = rx / 8;
-        }
-        return Going;
-    }
     for (int i = 0; i < 9; ++i)
         if (clickin(192, 28 + 24 * i, 255, 43 + 24 * i)) {
             press(i);
@@ -113,6 +105,15 @@ PixelEditor::Outcome PixelEditor::click(int x, int y) {
         } else if (k >= 4) {
             mouseshade = k - 4;
             if (tool == MouseTool::Cycle) tool = MouseTool::Plot;
+        }
+        return Going;
+    }
+    // A wide picture's preview reaches under the mouse row, which keeps its clicks.
+    if (info.picture && x >= 32 && x <= 127 && y >= 172 && y <= 235) {
+        int rx = x - previewx(0), ry = y - previewy(0);
+        if (rx >= 0 && ry >= 0 && rx / 8 < shape().across && ry / 8 < shape().down) {
+            subrow = ry / 8;
+            subcol = rx / 8;
         }
     }
     return Going;

@@ -113,28 +113,6 @@ void drawpixeleditor(const PixelEditState& s) {
         drawline(grid, 32, 28 + 8 * i, 32 + 8 * n, 28 + 8 * i, g.gridlinecolour);
     }
 
-    bool shift = s.state == EditState::Shift;
-    for (int i = 0; i < 9; ++i) {
-        bool enabled = shift ? i == 1 : i != 8 || s.info.picture;
-        drawbutton(grid, 192, 28 + 24 * i, 255, 43 + 24 * i, i == 1 && shift ? "  Back  " : buttonlabels[i], enabled);
-    }
-    drawbutton(grid, 112, 172, 175, 187, "  Save  ", true);
-    drawbutton(grid, 112, 196, 175, 211, " Cancel ", true);
-
-    drawtext(grid, "Mouse   ", 112, 220, g.paneltextcolour);
-    drawtext(grid, "CPF", 112, 228, g.paneltextcolour);
-    for (int k = 0; k < 4; ++k) {
-        drawglyph(grid, g.cutframeglyph, 144 + 8 * k, 228, g.swatchframecolour);
-        drawglyph(grid, g.dotglyph, 144 + 8 * k, 228, pal[size_t(k)]);
-    }
-    if (shift) {
-        const int glyphs[4] = {g.upglyph, g.leftglyph, g.rightglyph, g.downglyph};
-        for (int k = 0; k < 4; ++k) {
-            fillbox(grid, 168, 52 + 12 * k, 175, 59 + 12 * k, g.buttoncolour);
-            drawglyph(grid, glyphs[k], 168, 52 + 12 * k, g.buttontextcolour);
-        }
-    }
-
     // The previews: the caller's array stands for the original.
     ColourMap p = pal;
     const PicShape& shape = s.info.shape;
@@ -158,6 +136,29 @@ void drawpixeleditor(const PixelEditState& s) {
             for (int tc = 0; tc < shape.across; ++tc)
                 drawarraytile(grid, s.edit, tr * shape.across + tc, s.previewx(tc), s.previewy(tr), p);
         break;
+    }
+
+    // The controls go over a preview that reaches under them.
+    bool shift = s.state == EditState::Shift;
+    for (int i = 0; i < 9; ++i) {
+        bool enabled = shift ? i == 1 : i != 8 || s.info.picture;
+        drawbutton(grid, 192, 28 + 24 * i, 255, 43 + 24 * i, i == 1 && shift ? "  Back  " : buttonlabels[i], enabled);
+    }
+    drawbutton(grid, 112, 172, 175, 187, "  Save  ", true);
+    drawbutton(grid, 112, 196, 175, 211, " Cancel ", true);
+
+    drawtext(grid, "Mouse   ", 112, 220, g.paneltextcolour);
+    drawtext(grid, "CPF", 112, 228, g.paneltextcolour);
+    for (int k = 0; k < 4; ++k) {
+        drawglyph(grid, g.cutframeglyph, 144 + 8 * k, 228, g.swatchframecolour);
+        drawglyph(grid, g.dotglyph, 144 + 8 * k, 228, pal[size_t(k)]);
+    }
+    if (shift) {
+        const int glyphs[4] = {g.upglyph, g.leftglyph, g.rightglyph, g.downglyph};
+        for (int k = 0; k < 4; ++k) {
+            fillbox(grid, 168, 52 + 12 * k, 175, 59 + 12 * k, g.buttoncolour);
+            drawglyph(grid, glyphs[k], 168, 52 + 12 * k, g.buttontextcolour);
+        }
     }
 
     switch (s.state) {

@@ -129,6 +129,14 @@ TEST_F(GraphicsMenu, LargePictureAtItsClassAddressAndIndex) {
     expectwritten();
 }
 
+TEST_F(GraphicsMenu, LargePicsReachTheSizeTableEditor) {
+    run(LargePics, "click 200 20\nshot " + dir.file("s.bmp") + "\nkey Esc\nkey Esc\n", false);
+    platform::GridData s = qvtest::readshot(dir.file("s.bmp"));
+    EXPECT_TRUE(qvtest::showstext(s, "Addr. ", 108, 44, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "  Save  ", 28, 24, g.buttontextcolour));
+    EXPECT_EQ(workingcopy(), img.bytes);
+}
+
 TEST_F(GraphicsMenu, MapTileRuns) {
     long tiles = g.maptilepos;
     auto tile = [&](int t) { return tiles + 16L * t; };

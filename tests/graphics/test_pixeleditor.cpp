@@ -219,6 +219,13 @@ TEST_F(PixelEditor, TheZoomViewOfTheWidestLargePicture) {
     EXPECT_EQ(shot.at(16, 12 + 4 * 63), colour(game[size_t(pixelshade(start, s, 63, 48))]));
     EXPECT_TRUE(showstext(shot, " esc:zoom  LMB  arrows Z QWER ASDF  ", 0, 280, g.helplinetextcolour));
 
+    // The preview reaches under the mouse row, which keeps its clicks: fill,
+    // then cycle again; a click on preview tile (1, 7) makes it the subtile.
+    pic = start;
+    int shade = pixelshade(start, s, 8, 56);
+    EXPECT_EQ(edit(pic, 2, 8, 20, 0, "click 130 230\nclick 114 230\nclick 40 180\n" + cell(0, 0) + "key Enter\n"), 0);
+    EXPECT_EQ(pic, with(start, s, 8, 56, (shade + 1) % 4));
+
     // The grid view of the same picture with a top offset below the panel.
     pic = start;
     EXPECT_EQ(edit(pic, 2, 8, 20, 8, "key Tab\nkey Right 19\nkey Down 7\nkey Tab\nkey F\nkey Enter\n"), 0);
