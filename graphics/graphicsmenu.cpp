@@ -59,6 +59,8 @@ int editsmallpicpart(int pic, int part, int walk) {
 }
 
 int editlargepic(int lpicid) {
+    // The size table describes classes 0..4 only.
+    if (lpicid < 0 || (lpicid >> 4) > 4) return 1;
     int rows = 0, cols = 0, addr = 0, tilesper = 0, top = 0;
     getlpicspec(lpicid >> 4, rows, cols, addr, tilesper, top);
     // A class with no tiles has no picture to edit.

@@ -129,6 +129,15 @@ TEST_F(GraphicsMenu, LargePictureAtItsClassAddressAndIndex) {
     expectwritten();
 }
 
+TEST_F(GraphicsMenu, ALargePictureWithoutTilesOpensNoEditor) {
+    img.bytes[size_t(g.lspecpos + 2)] = 0;   // class 1 has width 0
+    loadimage(img);
+    platform::clearInput();
+    EXPECT_EQ(editlargepic(0x13), 1);
+    EXPECT_EQ(editlargepic(0x52), 1);   // no class 5 in the table
+    EXPECT_EQ(workingcopy(), img.bytes);
+}
+
 TEST_F(GraphicsMenu, LargePicsReachTheSizeTableEditor) {
     run(LargePics, "click 200 20\nshot " + dir.file("s.bmp") + "\nkey Esc\nkey Esc\n", false);
     platform::GridData s = qvtest::readshot(dir.file("s.bmp"));
@@ -140,14 +149,14 @@ TEST_F(GraphicsMenu, LargePicsReachTheSizeTableEditor) {
 TEST_F(GraphicsMenu, MapTileRuns) {
     long tiles = g.maptilepos;
     auto tile = [&](int t) { return tiles + 16L * t; };
-    run(MapTiles, "key Down 3\nkey Z\nkey Z\nkey Enter\n"                       // run 1 at tile 3
-                  "key Right\nkey Down\nkey Z\nkey Down 8\nkey Right 8\nkey Z\nkey Enter\n"   // run 4 at 4
-                  "key Right 2\nkey Z\nkey Tab\nkey Down\nkey Tab\nkey Z\nkey Enter\n"     // run 8 at 4
-                  "key Right 3\nkey Z\nkey Tab\nkey Right 3\nkey Tab\nkey Right 7\nkey Z\nkey Enter\n"  // 16
+    run(MapTiles, "key Down 3\nkey Z\nkey Z\nkey Enter\n"                      // run 1 at tile 3
+                  "key Right\nkey Z\nkey Down 15\nkey Right 15\nkey Z\nkey Enter\n"   // Right from 3: run 4 at 0
+                  "key Down 4\nkey Right 2\nkey Z\nkey Tab\nkey Down\nkey Tab\nkey Z\nkey Enter\n"   // run 8 at 4
+                  "key Right 3\nkey Z\nkey Tab\nkey Right 3\nkey Tab\nkey Right 7\nkey Z\nkey Enter\n"  // 16 at 4
                   "key Esc\n",
         true);
     cycle(tile(3), 7);
-    cycle(tile(7), 7);       // the bottom-right tile of the block
+    cycle(tile(3) + 14, 0);  // the last pixel of the block at 0 is in its fourth tile
     cycle(tile(6), 7);       // pixel (8, 0) of the 8-tile run: row order, the third tile
     cycle(tile(4 + 5), 0);   // the top-right pixel of 16 tiles: castle order, the sixth
     expectwritten();
