@@ -7,6 +7,7 @@
 #include "frame/config.h"
 #include "frame/draw.h"
 #include "frame/mainmenu.h"
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "graphics/titleeditor.h"
 #include "tests/fixtures/graphics.h"
@@ -154,8 +155,7 @@ TEST_F(TitleEditor, TheListAndTheMaps) {
     platform::GridData s = qvtest::readshot(dir.file("l.bmp"));
     EXPECT_TRUE(qvtest::showstext(s, "Exit", 60, 28, g.buttontextcolour));
     for (int i = 0; i < 11; ++i) {
-        EXPECT_TRUE(qvtest::showstext(s, std::string(1, "0123456789A"[i]).insert(0, "8"), 48, 68 + 16 * i,
-                                      g.listtextcolour))
+        EXPECT_TRUE(qvtest::showstext(s, hexdigits(0x80 + i, 2), 48, 68 + 16 * i, g.listtextcolour))
             << i;
         EXPECT_TRUE(qvtest::showstext(s, std::string(1, char('A' + i)), 96, 68 + 16 * i, g.listtextcolour)) << i;
     }
