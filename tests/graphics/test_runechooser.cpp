@@ -18,7 +18,7 @@ using qvtest::TestImage;
 
 class RuneChooser : public qvtest::ScreenTest {
 protected:
-    TestImage img = qvtest::graphicsimage();
+    TestImage img;
     void SetUp() override {
         ScreenTest::SetUp();
         img = qvtest::graphicsimage();
