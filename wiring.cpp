@@ -5,6 +5,7 @@
 #include "characters/valuetables.h"
 #include "frame/editmenu.h"
 #include "frame/optionchooser.h"
+#include "graphics/graphicsmenu.h"
 #include "map/names.h"
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
@@ -21,6 +22,7 @@ void wirescreens() {
     e.pickability = [](int& id, int exitstyle) { return pickability(id, exitstyle); };
     e.predrawfont = [] { predrawfont(); };
     e.editchars = [](int& id) { editchars(id); };
+    e.graphicsmenu = [] { graphicsmenu(); };
 
     misctools().silvervalues = [] {
         int index = 0;
