@@ -86,8 +86,14 @@ void flippicture(std::vector<int>& pic, const PicShape& s) {
     for (int tr = 0; tr < s.down; ++tr)
         for (int tc = 0; tc < s.across; ++tc) {
             size_t to = size_t(16 * (tr * s.across + tc)), from = size_t(16 * (tr * s.across + s.across - 1 - tc));
-            for (size_t i = 0; i < 16; ++i)
-                if (to + i < out.size()) out[to + i] = from + i < pic.size() ? flipbyte(pic[from + i]) : 0;
+            // Row byte pairs: a row whose pair is cut off by the array's end
+            // reads as 0 and is not written.
+            for (size_t i = 0; i < 16; i += 2) {
+                if (to + i + 1 >= out.size()) continue;
+                bool whole = from + i + 1 < pic.size();
+                out[to + i] = whole ? flipbyte(pic[from + i]) : 0;
+                out[to + i + 1] = whole ? flipbyte(pic[from + i + 1]) : 0;
+            }
         }
     pic = std::move(out);
 }

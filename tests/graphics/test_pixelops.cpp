@@ -236,6 +236,11 @@ TEST(PixelOps, AnUndersizedArrayReadsZeroAndIsNeverWritten) {
     EXPECT_EQ(lone[20], 0x5A);
     nestogb(lone, s);
     EXPECT_EQ(lone[20], 0x5A);
+    // Flip neither writes the lone byte nor lets it show as a pixel in tile 0.
+    flippicture(lone, s);
+    std::vector<int> want = zero;
+    want[20] = 0x5A;
+    EXPECT_EQ(lone, want);
 }
 
 }  // namespace
