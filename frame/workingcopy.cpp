@@ -11,16 +11,9 @@
 
 namespace qv {
 
+RomFile openrom(const char* mode) { return RomFile(std::fopen(g.tempfile.c_str(), mode)); }
+
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File openrom(const char* mode) { return File(std::fopen(g.tempfile.c_str(), mode)); }
-
 long lengthof(std::FILE* f) {
     if (std::fseek(f, 0, SEEK_END) != 0) return 0;
     long n = std::ftell(f);
@@ -32,7 +25,7 @@ long lengthof(std::FILE* f) {
 void readrange(int offset, size_t count, unsigned char* out) {
     std::fill(out, out + count, 0);
     if (count == 0) return;
-    File f = openrom("rb");
+    RomFile f = openrom("rb");
     if (!f) return;
     long len = lengthof(f.get());
     if (offset < 0 || offset >= len) return;
@@ -49,7 +42,7 @@ bool writerange(const char* routine, int offset, const unsigned char* bytes, siz
     g.editedflag = 1;
     g.checksumgood = 0;
     if (count == 0) return true;
-    File f = openrom("r+b");
+    RomFile f = openrom("r+b");
     if (!f) {
         platform::consoleLine(std::string("warning: ") + routine + " cannot open the working copy");
         return false;
@@ -112,7 +105,7 @@ int bankaddr(int base, int high, int low) { return (base & 0x1C000) | ((high & 0
 
 bool sumrom(int& sum, int& high, int& low) {
     sum = high = low = 0;
-    File f = openrom("rb");
+    RomFile f = openrom("rb");
     if (!f) return false;
     std::vector<unsigned char> buf(1 << 16);
     long i = 0;
@@ -150,7 +143,7 @@ bool holdscheckbytes() {
 bool checksummatches(int sum, int high, int low) { return high == ((sum >> 8) & 0xFF) && low == (sum & 0xFF); }
 
 long romsize() {
-    File f = openrom("rb");
+    RomFile f = openrom("rb");
     return f ? lengthof(f.get()) : 0;
 }
 

@@ -6,10 +6,22 @@
 // copy". The image counts as edited after every write, whatever became of it.
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace qv {
+
+struct RomFileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using RomFile = std::unique_ptr<std::FILE, RomFileCloser>;
+
+// The working copy opened with an fopen mode; empty when it cannot be opened.
+RomFile openrom(const char* mode);
 
 void readrombyte(int offset, int& value);
 int rombyte(int offset);   // the same, as a result

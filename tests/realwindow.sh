@@ -204,18 +204,38 @@ printf 'click 140 155\nshot %s\nclose\n' "$work/menu0.bmp" >"$work/inputs2.txt"
 [ -f "$work/menu0.bmp" ] || die "headless run for the focus case wrote no shot"
 
 # ---------------------------------------------------------------- the real window
-cd "$work/real"
-"$bin" --console 2>"$work/real/err.txt" &
-pid=$!
+# Starts the program with its console on err.txt and waits up to 10 s for its
+# window: the window's id in win, "" when none came or the program ended first.
+startprogram() {
+    "$bin" --console 2>"$work/real/err.txt" &
+    pid=$!
+    win=""
+    for _ in $(seq 100); do
+        win="$(xdotool search --name '^Quorvantel$' 2>/dev/null | head -1)"
+        [ -n "$win" ] && return
+        kill -0 "$pid" 2>/dev/null || return
+        sleep 0.1
+    done
+}
+# Waits up to 5 s for the program to end; its code in rc, "" when it did not.
+ended() {
+    rc=""
+    for _ in $(seq 50); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            rc=$?
+            return
+        fi
+        sleep 0.1
+    done
+}
 
-win=""
-for _ in $(seq 100); do
-    win="$(xdotool search --name '^Quorvantel$' 2>/dev/null | head -1)"
-    [ -n "$win" ] && break
+cd "$work/real"
+startprogram
+if [ -z "$win" ]; then
     kill -0 "$pid" 2>/dev/null || die "the program ended before its window appeared"
-    sleep 0.1
-done
-[ -n "$win" ] || die "no window titled Quorvantel"
+    die "no window titled Quorvantel"
+fi
 
 read -r wx wy ww wh < <(xwininfo -id "$win" | awk '
     /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -280,15 +300,7 @@ fi
 
 # ---------------------------------------------------------------- closing the window
 xhelp close "$win" || fail "could not send WM_DELETE_WINDOW"
-rc=""
-for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid"
-        rc=$?
-        break
-    fi
-    sleep 0.1
-done
+ended
 if [ -z "$rc" ]; then
     fail "the program did not end when its window was closed"
 elif [ "$rc" -ne 0 ]; then
@@ -300,23 +312,10 @@ grep -qx "ended by winclose" "$work/real/err.txt" || fail "no \"ended by winclos
 # ---------------------------------------------------------------- a termination request
 # SIGTERM (or Ctrl+C) is taken as a close of the window: the program unwinds
 # and ends as above instead of ignoring it.
-"$bin" --console 2>"$work/real/err.txt" &
-pid=$!
-for _ in $(seq 100); do
-    xdotool search --name '^Quorvantel$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
+startprogram
 sleep 0.3
 kill -TERM "$pid"
-rc=""
-for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid"
-        rc=$?
-        break
-    fi
-    sleep 0.1
-done
+ended
 if [ -z "$rc" ]; then
     fail "the program did not end on SIGTERM"
 elif [ "$rc" -ne 0 ]; then
@@ -329,25 +328,7 @@ pid=""
 # then a press on Quit is released after a second window took the focus: no
 # click, the program keeps running on its main menu. Given the focus back,
 # the same press and release on Quit ends the program.
-ended() {   # waits up to 5 s for the program to end; its code in rc, "" when it did not
-    rc=""
-    for _ in $(seq 50); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            rc=$?
-            return
-        fi
-        sleep 0.1
-    done
-}
-"$bin" --console 2>"$work/real/err.txt" &
-pid=$!
-win=""
-for _ in $(seq 100); do
-    win="$(xdotool search --name '^Quorvantel$' 2>/dev/null | head -1)"
-    [ -n "$win" ] && break
-    sleep 0.1
-done
+startprogram
 [ -n "$win" ] || die "no window titled Quorvantel for the focus case"
 read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 xlogo -geometry 120x120+800+50 &

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <span>
 
 #include "frame/dialogs.h"
@@ -15,13 +14,6 @@
 namespace qv {
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 // The whole file from its start; false when it cannot be read.
 bool readwhole(std::FILE* f, std::string& image) {
     if (std::fseek(f, 0, SEEK_END) != 0) return false;
@@ -122,7 +114,7 @@ void readtexts(TextTable& texts, int kind) {
     showworking();
     std::string image;
     {
-        File f(std::fopen(g.tempfile.c_str(), "rb"));
+        RomFile f = openrom("rb");
         if (!f || !readwhole(f.get(), image)) {
             image.clear();
             platform::consoleLine("warning: " + texttablename(kind) + " not read; the working copy cannot be read");
@@ -136,7 +128,7 @@ int writetexts(const TextTable& texts, int kind) {
     const std::string name = texttablename(kind);
     if (kind < menutexts || kind > fighttexts) return textsrefused;
     showworking();
-    File f(std::fopen(g.tempfile.c_str(), "r+b"));
+    RomFile f = openrom("r+b");
     std::string image;
     if (!f || !readwhole(f.get(), image)) {
         // As every writer whose open fails: the image counts as edited.

@@ -15,7 +15,6 @@
 #include "frame/values.h"
 #include "tests/fixtures/characters.h"
 #include "tests/fixtures/names.h"
-#include "tests/fixtures/pictures.h"
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/values.h"
 #include "tests/harness.h"
@@ -69,9 +68,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         wirescreens();
-        qvtest::putcharacters(img);
-        qvtest::putsmallpics(img);
-        qvtest::putlargepics(img, qvtest::lpiclayout());
+        qvtest::putcharacterswithpictures(img);
         g.currentfile = "x.gb";
         g.tempfile = dir.file("work.tmp");
     }
@@ -493,9 +490,7 @@ TEST_F(CharacterEditor, ARefusedPackKeepsTheEditorOpenAndWritesNothing) {
         const qv::Globals saved = g;
         img = TestImage();
         c.layout();
-        qvtest::putcharacters(img);
-        qvtest::putsmallpics(img);
-        qvtest::putlargepics(img, qvtest::lpiclayout());
+        qvtest::putcharacterswithpictures(img);
         platform::clearConsoleLines();
         const std::string list = qvtest::movelist(5);
         ASSERT_EQ(list.size(), 8u);
@@ -529,9 +524,7 @@ TEST_F(CharacterEditor, ADesignatedSpaceCrossingItsBankCountsUpToTheBankEnd) {
         g.movesstart = c.start;
         g.movesend = c.end;
         img = TestImage();
-        qvtest::putcharacters(img);
-        qvtest::putsmallpics(img);
-        qvtest::putlargepics(img, qvtest::lpiclayout());
+        qvtest::putcharacterswithpictures(img);
         std::vector<std::string> lists = qvtest::movelists();
         const std::string input = "key Down 9\nkey Z\nshot " + shot + "\nkey C\nkey Enter\n";
         viamenu(5, c.fits ? input : input + "shot " + notice + "\nkey Enter\nkey Esc\n");

@@ -13,7 +13,6 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "tests/fixtures/characters.h"
-#include "tests/fixtures/pictures.h"
 #include "tests/harness.h"
 #include "wiring.h"
 
@@ -31,9 +30,7 @@ protected:
         wirescreens();
         // The image is laid out by the built-in values; the format file then
         // moves the tables, possibly past the image's end.
-        qvtest::putcharacters(img);
-        qvtest::putsmallpics(img);
-        qvtest::putlargepics(img, qvtest::lpiclayout());
+        qvtest::putcharacterswithpictures(img);
     }
     // Reads the format file as start-up does; the console lines it printed.
     std::vector<std::string> configure(const std::string& format) {

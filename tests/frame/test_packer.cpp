@@ -5,21 +5,17 @@
 #include <vector>
 
 #include "frame/packer.h"
+#include "tests/fixtures/bytes.h"
 
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 
 std::string patternimage(size_t size) {
     std::string img(size, '\0');
     for (size_t i = 0; i < size; ++i) img[i] = char((i * 7 + (i >> 8) * 13 + 0x5A) & 0xFF);
     return img;
-}
-
-std::string bytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s += char(b);
-    return s;
 }
 
 // Entries of the given lengths, each byte telling its entry and position apart.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/values.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 #include "text/catalogue.h"
@@ -13,13 +14,8 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::sameblock;
-
-std::string bytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s += char(b);
-    return s;
-}
 
 class Catalogue : public qvtest::ScreenTest {};
 

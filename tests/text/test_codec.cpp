@@ -1,13 +1,12 @@
 // The game text codec: operand counts, cell widths, dual-tile pairs, marked
 // characters' bases, the two column walkers and dual-tile compression.
-#include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "frame/config.h"
 #include "frame/draw.h"
 #include "frame/values.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/image.h"
 #include "tests/harness.h"
 #include "text/codec.h"
@@ -15,22 +14,8 @@
 namespace {
 
 using namespace qv;
-
-std::string bytes(std::initializer_list<int> list) {
-    std::string s;
-    for (int b : list) s += char(b);
-    return s;
-}
-
-std::string hexof(const std::string& s) {
-    std::string out;
-    char buf[4];
-    for (unsigned char c : s) {
-        std::snprintf(buf, sizeof buf, "%02X ", c);
-        out += buf;
-    }
-    return out;
-}
+using qvtest::bytes;
+using qvtest::hexof;
 
 // Characters of width 1 with the built-in kinds.
 const int A = 0x8A, B = 0x8B, C = 0x8C;

@@ -6,6 +6,7 @@
 #include "frame/config.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/texts.h"
 #include "tests/harness.h"
@@ -14,13 +15,8 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::TestImage;
-
-std::string bytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s += char(b);
-    return s;
-}
 
 TEST(TextTables, ReadingRule) {
     struct Case {

@@ -6,24 +6,14 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tests/fixtures/bytes.h"
 #include "text/vocabulary.h"
 
 namespace {
 
 using namespace qv;
-
-std::string bytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s += char(b);
-    return s;
-}
-
-std::string hexof(const std::string& s) {
-    std::string out;
-    const char* digits = "0123456789ABCDEF";
-    for (unsigned char c : s) out += std::string(1, digits[c >> 4]) + digits[c & 15] + " ";
-    return out;
-}
+using qvtest::bytes;
+using qvtest::hexof;
 
 TEST(Vocabulary, TypesSummariesAndDescriptions) {
     struct Case {
