@@ -1,7 +1,6 @@
 #include "graphics/graphicsmenu.h"
 
-#include <cstdio>
-#include <string>
+#include <vector>
 
 #include "frame/draw.h"
 #include "frame/input.h"
@@ -15,17 +14,8 @@
 #include "graphics/smallpics.h"
 #include "graphics/tiles.h"
 #include "graphics/titleeditor.h"
-#include "platform/platform.h"
 
 namespace qv {
-
-void writepicture(int offset, const std::vector<int>& bytes) {
-    if (std::FILE* f = std::fopen(g.tempfile.c_str(), "r+b"))
-        std::fclose(f);
-    else
-        platform::consoleLine("warning: writerombytes could not open the working copy");
-    writerombytes(offset, bytes);
-}
 
 namespace {
 // Reads count bytes at offset, edits them in mode and writes them back when saved.
@@ -35,7 +25,7 @@ void editbytes(int offset, int count, int mode, int rows, int cols, int top, boo
     if (castled) decastle(pic);
     if (editgraph(pic, mode, rows, cols, top) != 0) return;
     if (castled) castle(pic);
-    writepicture(offset, pic);
+    writerombytes(offset, pic);
 }
 }  // namespace
 
@@ -94,9 +84,9 @@ int edittextcode(int code) {
     if (glyph) {
         std::vector<int> rows(8);
         for (size_t r = 0; r < 8; ++r) rows[r] = tile[2 * r];
-        writepicture(addr, rows);
+        writerombytes(addr, rows);
     } else {
-        writepicture(addr, tile);
+        writerombytes(addr, tile);
     }
     return 0;
 }

@@ -6,8 +6,6 @@
 // the chooser opens again on the same picture until it is left.
 #pragma once
 
-#include <vector>
-
 namespace qv {
 
 void graphicsmenu();
@@ -20,10 +18,5 @@ int editlargepic(int lpicid);
 int editmaptiles(int tile, int run);                 // run 1, 4, 8 or 16
 int edittextcode(int code);                          // 0x60..0xFF with a tile source
 int editcrystal(int n);
-
-// The step that puts a picture array into the working copy: writerombytes,
-// with a console warning when the working copy cannot be opened (the edit
-// flags are set all the same).
-void writepicture(int offset, const std::vector<int>& bytes);
 
 }  // namespace qv

@@ -9,7 +9,6 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
-#include "graphics/graphicsmenu.h"
 #include "graphics/pixeleditor.h"
 #include "graphics/tiles.h"
 #include "graphics/titletiles.h"
@@ -140,7 +139,7 @@ struct TitleEditor {
         int offset = g.titlepos + 16 * (code - 0x80);
         std::vector<int> tile(16);
         readrombytes(offset, tile);
-        if (editgraph(tile, 12, 1, 1, 3) == 0) writepicture(offset, tile);
+        if (editgraph(tile, 12, 1, 1, 3) == 0) writerombytes(offset, tile);
     }
     // Writes the chosen code into cell (r, c) of map m, which stays inside it.
     void writecell(int m, int r, int c) {

@@ -193,6 +193,20 @@ TEST_F(GraphicsMenu, TextCodes) {
     EXPECT_EQ(g.glyphcachevalid, 0);
 }
 
+TEST_F(GraphicsMenu, TextCodesOfKindNoneAndControlAreGlyphs) {
+    // Both are one-bit glyphs: 8 bytes at the glyph, the low plane only.
+    for (int kind : {int(g.kindnone), int(g.kindcontrol)}) {
+        g.fontmatrix[0x83] = uint8_t(kind);
+        loadimage(img);
+        want = img.bytes;
+        platform::clearInput();
+        script("key Z\nkey Enter\n");
+        EXPECT_EQ(edittextcode(0x83), 0) << kind;
+        want[size_t(g.textpos + 8 * (0x83 - g.normalbase))] ^= 0x80;
+        expectwritten();
+    }
+}
+
 TEST_F(GraphicsMenu, ACrystalTileOfTheText) {
     run(Text, "key Up 2\nkey Right 5\nkey Z\nkey Z\nkey Enter\nkey Esc\n", true);   // 0x65
     cycle(g.crystalpos + 16L * 5, 7);
@@ -254,12 +268,18 @@ TEST_F(GraphicsMenu, TheMenuItself) {
     EXPECT_EQ(workingcopy(), img.bytes);
 }
 
-TEST_F(GraphicsMenu, AWriteWithoutAWorkingCopyWarnsAndSetsTheFlags) {
+TEST_F(GraphicsMenu, AWriteWithoutAWorkingCopyWarnsOnceAndSetsTheFlags) {
+    loadimage(img);
     g.tempfile = dir.file("missing/work.tmp");
     g.editedflag = 0;
     g.checksumgood = 1;
-    writepicture(0x4000, std::vector<int>(16, 1));
-    EXPECT_TRUE(console("warning: writerombytes could not open the working copy"));
+    platform::clearInput();
+    platform::clearConsoleLines();
+    script("key Z\nkey Enter\n");
+    EXPECT_EQ(editcrystal(1), 0);
+    // One line for the one failed write.
+    EXPECT_EQ(platform::consoleLines().size(), 1u);
+    EXPECT_TRUE(console("warning: writerombytes cannot open the working copy"));
     EXPECT_EQ(g.editedflag, 1);
     EXPECT_EQ(g.checksumgood, 0);
 }
