@@ -1,36 +1,16 @@
 // The display names of races, creature types, elements and statuses.
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "characters/names.h"
-#include "frame/values.h"
+#include "tests/fixtures/lookups.h"
 
 namespace {
 
 using namespace qv;
 
-class Names : public ::testing::Test {
-protected:
-    void SetUp() override {
-        zerovalues();
-        setbuiltins();
-    }
-};
-
-struct Case {
-    std::function<std::string(int)> lookup;
-    const char* what;
-    int value;
-    const char* name;
-};
-
-void check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) EXPECT_EQ(c.lookup(c.value), c.name) << c.what << "(" << c.value << ")";
-}
+using Names = qvtest::LookupTest;
+using qvtest::checklookups;
 
 TEST_F(Names, CharacterNamesFromTheBuiltInKeys) {
-    check({
+    checklookups({
         {racename, "racename", 0, "Human"},
         {racename, "racename", 2, "Monster"},
         {racename, "racename", 3, "???"},
@@ -60,7 +40,7 @@ TEST_F(Names, CharacterNamesAreCut) {
     g.crtypem = "Several types";
     g.element2 = "Electricity";
     g.status5 = "Confusion";
-    check({
+    checklookups({
         {racename, "racename", 1, "Mutanto"},
         {racename, "racename", 3, "Robotic"},
         {crtypename, "crtypename", 6, "Several "},

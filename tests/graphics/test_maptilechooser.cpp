@@ -16,14 +16,8 @@ namespace {
 using namespace qv;
 using qvtest::TestImage;
 
-class MapTileChooser : public qvtest::ScreenTest {
+class MapTileChooser : public qvtest::GraphicsScreenTest {
 protected:
-    TestImage img;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        img = qvtest::graphicsimage();
-        loadimage(img);
-    }
     int pick(int& tile, int& count, int mode, const std::vector<int>& groups, const std::string& input) {
         g.quitflag = 0;
         platform::clearInput();

@@ -16,14 +16,8 @@ namespace {
 using namespace qv;
 using qvtest::TestImage;
 
-class RuneChooser : public qvtest::ScreenTest {
+class RuneChooser : public qvtest::GraphicsScreenTest {
 protected:
-    TestImage img;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        img = qvtest::graphicsimage();
-        loadimage(img);
-    }
     int pick(int& code, int usecache, int textkind, const std::string& input) {
         g.quitflag = 0;
         platform::clearInput();

@@ -19,14 +19,8 @@ namespace {
 using namespace qv;
 using qvtest::TestImage;
 
-class TitleTiles : public qvtest::ScreenTest {
+class TitleTiles : public qvtest::GraphicsScreenTest {
 protected:
-    TestImage img;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        img = qvtest::graphicsimage();
-        loadimage(img);
-    }
     template <class F>
     int run(const std::string& input, F screen) {
         g.quitflag = 0;

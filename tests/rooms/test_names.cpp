@@ -1,39 +1,19 @@
 // The display names of room and structural-tile fields and map instructions.
-#include <gtest/gtest.h>
-
-#include <functional>
-
-#include "frame/values.h"
 #include "map/names.h"
 #include "rooms/names.h"
+#include "tests/fixtures/lookups.h"
 
 namespace {
 
 using namespace qv;
 
-class RoomNames : public ::testing::Test {
-protected:
-    void SetUp() override {
-        zerovalues();
-        setbuiltins();
-    }
-};
-
-struct Case {
-    std::function<std::string(int)> lookup;
-    const char* what;
-    int value;
-    const char* name;
-};
-
-void check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) EXPECT_EQ(c.lookup(c.value), c.name) << c.what << "(" << c.value << ")";
-}
+using RoomNames = qvtest::LookupTest;
+using qvtest::checklookups;
 
 TEST_F(RoomNames, RoomAndMapNames) {
     auto vehicle0 = [](int v) { return vehiclename(v, 0); };
     auto vehicle1 = [](int v) { return vehiclename(v, 1); };
-    check({
+    checklookups({
         {schemename, "schemename", 0, "classic"},
         {schemename, "schemename", 4, "access"},
         {schemename, "schemename", 5, "?"},
