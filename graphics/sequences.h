@@ -46,7 +46,7 @@ std::string seqkindname(int scenebyte);
 // acts until the END byte, each act whole; bytes past the end of the image
 // read as 0, and after each whole act the reader stops when it has reached
 // the end of the image (no END byte is then appended). bytes and types are
-// replaced. An offset outside the image reads nothing.
+// replaced. An offset outside the image reads as a lone END byte.
 void readseqbytes(const std::string& image, long offset, std::string& bytes, std::string& types);
 
 // Reads sequence n (1..15) through its pointer from the working copy opened

@@ -184,18 +184,24 @@ TEST_F(Sequences, TableThatDoesNotFitIsRefused) {
         size_t imagesize;
         std::vector<int> lengths;
         int result;
+        std::string lastpointer;   // written: the pointer of the last sequence
+        const char* outside;       // written: where the console line says a sequence starts past the space
     };
     const Case cases[] = {
-        {"fills the space", 0x1FCAC, 0x1FFFF, 0x20000, {852, 0}, seqswritten},
+        // The empty second sequence starts at 0x20000, past the space: it takes
+        // no bytes, so the table is written, with the console line.
+        {"fills the space", 0x1FCAC, 0x1FFFF, 0x20000, {852, 0}, seqswritten, bytes({0x00, 0x40}), "0x20000"},
         // The second sequence would start at 0x20000, past the space and the image.
-        {"one byte over the space", 0x1FCAC, 0x1FFFF, 0x20000, {852, 1}, seqsrefused},
-        {"over the space's end", 0x1FCAC, 0x1FDFF, 0x20000, {300, 41}, seqsrefused},
-        {"fills the bank", 0x1BF00, 0x1C0FF, 0x20000, {0x80, 0x80}, seqswritten},
-        {"past the bank", 0x1BF00, 0x1C0FF, 0x20000, {0x80, 0x81}, seqsrefused},
-        {"fills the image", 0x1FCAC, 0x1FFFF, 0x1FD00, {0x20, 0x34}, seqswritten},
-        {"past the image", 0x1FCAC, 0x1FFFF, 0x1FD00, {0x20, 0x35}, seqsrefused},
+        {"one byte over the space", 0x1FCAC, 0x1FFFF, 0x20000, {852, 1}, seqsrefused, "", ""},
+        {"over the space's end", 0x1FCAC, 0x1FDFF, 0x20000, {300, 41}, seqsrefused, "", ""},
+        {"fills the bank", 0x1BF00, 0x1C0FF, 0x20000, {0x80, 0x80}, seqswritten, bytes({0x80, 0x7F}), ""},
+        {"past the bank", 0x1BF00, 0x1C0FF, 0x20000, {0x80, 0x81}, seqsrefused, "", ""},
+        {"fills the image", 0x1FCAC, 0x1FFFF, 0x1FD00, {0x20, 0x34}, seqswritten, bytes({0xCC, 0x7C}), ""},
+        {"past the image", 0x1FCAC, 0x1FFFF, 0x1FD00, {0x20, 0x35}, seqsrefused, "", ""},
     };
+    const std::string outside = "warning: writing gfx seq outside designated space; ";
     for (const Case& c : cases) {
+        platform::clearConsoleLines();
         g.seqsstart = c.start;
         g.seqsend = c.end;
         TestImage small(c.imagesize);
@@ -210,8 +216,13 @@ TEST_F(Sequences, TableThatDoesNotFitIsRefused) {
             EXPECT_EQ(g.editedflag, 0) << c.what;
         } else {
             EXPECT_EQ(now[size_t(c.start)], uint8_t(seqs[0][0])) << c.what;
+            EXPECT_EQ(hexof(pointerof(now, int(seqs.size()))), hexof(c.lastpointer)) << c.what;
             EXPECT_EQ(g.editedflag, 1) << c.what;
         }
+        if (*c.outside)
+            EXPECT_EQ(countconsole(outside + c.outside), 1) << c.what;
+        else
+            EXPECT_FALSE(consolehas(outside)) << c.what;
     }
 }
 
