@@ -2,6 +2,7 @@
 // the offset, scrolling, the scroll bars, jumps near the end of the file,
 // the browse size, the grab with and without the grab box, the paired view
 // of "glider", the format dialog and the editor's lists.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,41 @@ TEST_F(ImportBrowser, AFileThatCannotBeReadIsRefused) {
     std::vector<int> pic;
     EXPECT_EQ(browse(pic, 4, 1, 1, "key Enter\n"), 1);
     EXPECT_TRUE(qvtest::showsdialog(shown(), "  Unable to   ", "  open file   ", 92, 92));
+}
+
+TEST_F(ImportBrowser, TheWorkingCopyIsNotAnImportFile) {
+    // Each folder holds one file, which the selector's Z chooses.
+    for (const char* sub : {"wc", "ln", "ok"}) std::filesystem::create_directory(dir.file(sub));
+    g.tempfile = dir.file("wc/work.tmp");
+    qvtest::writefile(g.tempfile, std::string(64, 'w'));
+    std::filesystem::create_symlink(g.tempfile, dir.file("ln/link.bin"));
+    qvtest::writefile(dir.file("ok/a.bin"), std::string(64, 'a'));
+    struct Case {
+        const char* what;
+        std::string start, current, input;
+        int result;
+        std::string graphicsfile;
+    };
+    const Case cases[] = {
+        {"another file", dir.file("ok/"), "", "key Z\n", 0, dir.file("ok/a.bin")},
+        {"from currentfile", "", dir.file("ok/a.bin"), "key Z\n", 0, dir.file("ok/a.bin")},
+        {"cancelled", dir.file("ok/"), "", "key Esc\n", 1, dir.file("ok/")},
+        {"the working copy", dir.file("wc/"), "", "key Z\n", 1, dir.file("wc/")},
+        {"the working copy through ./", dir.file("wc/./"), "", "key Z\n", 1, dir.file("wc/./")},
+        {"the working copy through a doubled /", dir.file("wc//"), "", "key Z\n", 1, dir.file("wc//")},
+        {"the working copy through a link", dir.file("ln/"), "", "key Z\n", 1, dir.file("ln/")},
+    };
+    for (const Case& c : cases) {
+        g.quitflag = 0;
+        g.graphicsfile = c.start;
+        g.currentfile = c.current;
+        platform::clearInput();
+        script(c.input);
+        EXPECT_EQ(pickimportfile(), c.result) << c.what;
+        EXPECT_EQ(platform::pendingInputs(), 0u) << c.what;
+        EXPECT_EQ(g.graphicsfile, c.graphicsfile) << c.what;
+    }
+    EXPECT_EQ(qvtest::readfile(g.tempfile), std::string(64, 'w'));
 }
 
 class CustomFormat : public qvtest::ScreenTest {
