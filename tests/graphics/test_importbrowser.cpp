@@ -300,7 +300,20 @@ TEST_F(ImportBrowser, GliderShowsCandidatesInPairs) {
         EXPECT_EQ(browse(pic, 1, 2, 2, glider + c.input), 0) << c.what;
         EXPECT_EQ(pic, pair(c.start, c.j)) << c.what;
     }
+    // The pair view covers four rows of P bytes: with one byte more the lower
+    // bar shows and Down on the bottom row reaches the last candidate row.
     std::vector<int> pic;
+    makefile(4 * 64 + 1);
+    EXPECT_EQ(browse(pic, 1, 2, 2, glider + "key Down 4\nkey Z\n"), 0);
+    EXPECT_EQ(pic, pair(64 + 3 * 64, 0));
+    EXPECT_EQ(browse(pic, 1, 2, 2, glider + "key Esc\n"), 1);
+    EXPECT_EQ(pixel(33, 197), colour(g.scrollcolour));
+    makefile(4 * 64);
+    EXPECT_EQ(browse(pic, 1, 2, 2, glider + "key Down 4\nkey Z\n"), 0);
+    EXPECT_EQ(pic, pair(3 * 64, 0));
+    EXPECT_EQ(pixel(33, 197), colour(g.panelcolour));
+
+    makefile(0x1000);
     EXPECT_EQ(browse(pic, 1, 2, 2, glider + "key Esc\n"), 1);
     EXPECT_TRUE(showstext(shown(), "Mode: glider", 128, 68, g.infotextcolour));
     EXPECT_TRUE(showstext(shown(), "Aa  ", 224, 132, g.paneltextcolour));
