@@ -358,14 +358,14 @@ TEST_F(ImportBrowser, TheFormatDialog) {
     makefile(0x1000);
     int bitmaps = 0, lftexts = 0, bitmapanswer = 1;
     ImportCalls calls;
-    calls.loadbitmap = [&](std::vector<int>& picture, int w, int h, ColourMap&) {
+    calls.loadbitmap = [&](std::vector<int>& picture, int w, int h, const ColourMap&) {
         ++bitmaps;
         EXPECT_EQ(w, 16);
         EXPECT_EQ(h, 16);
         picture.assign(picture.size(), 0x5A);
         return bitmapanswer;
     };
-    calls.loadlftext = [&](std::vector<int>&, int rows, int cols, ColourMap&) {
+    calls.loadlftext = [&](std::vector<int>&, int rows, int cols, const ColourMap&) {
         ++lftexts;
         EXPECT_EQ(rows, 2);
         EXPECT_EQ(cols, 2);
