@@ -8,6 +8,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "graphics/seqpreview.h"
+#include "tests/fixtures/animations.h"
 #include "tests/fixtures/bytes.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
@@ -17,19 +18,15 @@ namespace {
 using namespace qv;
 using qvtest::bytes;
 
-// Tile 0 is solid shade 3, every other tile solid shade 1; positions hold
-// their own small offsets, position 5 is (0, 0) and position 7 (4, 2).
+// The animations test image with tile 0 solid shade 3, position 5 at (0, 0)
+// and position 7 at (4, 2).
 class SeqPreview : public qvtest::ScreenTest {
 protected:
     qvtest::TestImage img;
     void SetUp() override {
         ScreenTest::SetUp();
-        for (int t = 0; t < 64; ++t)
-            for (int i = 0; i < 16; ++i) img.bytes[size_t(g.attackpos + 16 * t + i)] = t == 0 ? 0xFF : (i % 2 ? 0 : 0xFF);
-        for (int n = 0; n < 71; ++n) {
-            img.bytes[size_t(g.atkxypos + 2 * n)] = uint8_t(n % 4);       // Y
-            img.bytes[size_t(g.atkxypos + 2 * n + 1)] = uint8_t(n % 8);   // X
-        }
+        img = qvtest::animationsimage();
+        for (int i = 0; i < 16; ++i) img.bytes[size_t(g.attackpos + i)] = 0xFF;
         setpos(5, 0, 0);
         setpos(7, 4, 2);
         loadimage(img);
@@ -147,10 +144,11 @@ TEST_F(SeqPreview, RndSceneMovesByPass) {
         ASSERT_EQ(s.width, 288) << q;
         int x = basex + (q & 1 ? 32 : 0), y = basey + (q & 2 ? 32 : 0);
         EXPECT_TRUE(solid(s, x, y, g.spritecolours[3])) << "pass " << q;
-        for (int other = 0; other < 4; ++other)
-            if (other != q)
-                EXPECT_FALSE(solid(s, basex + (other & 1 ? 32 : 0), basey + (other & 2 ? 32 : 0), g.spritecolours[3]))
-                    << "pass " << q << " quadrant " << other;
+        for (int other = 0; other < 4; ++other) {
+            if (other == q) continue;
+            EXPECT_FALSE(solid(s, basex + (other & 1 ? 32 : 0), basey + (other & 2 ? 32 : 0), g.spritecolours[3]))
+                << "pass " << q << " quadrant " << other;
+        }
     }
     // The idle screen shows the scene as pass 0.
     platform::clearInput();
@@ -169,8 +167,9 @@ TEST_F(SeqPreview, ActWithNoLoopsPlaysOnceAndSaysSo) {
     EXPECT_EQ(countconsole("preview sequence: act with 0 loops"), 1);
     platform::clearInput();
     key("Z");
-    key("Esc", 1471);   // after one pass of both scenes and the end pause
-    key("Esc");
+    // After one pass of both scenes and the end pause: a second pass would
+    // have taken it at its poll at 1590.
+    key("Esc", 1471);
     EXPECT_EQ(play(b, flashtypes), 1471);
 }
 
