@@ -234,6 +234,10 @@ TEST_F(Sequences, WorkingCopyThatCannotBeOpened) {
         EXPECT_EQ(t[size_t(n)], "") << n;
     }
 
+    std::string kept = "kept", keptt = "kept";
+    EXPECT_EQ(seqinfo(nullptr, 1, kept, keptt), 1);
+    EXPECT_EQ(kept + keptt, "keptkept");
+
     EXPECT_EQ(writeseqs(qvtest::testseqbytes()), seqsunopened);
     EXPECT_FALSE(std::filesystem::exists(g.tempfile));
     EXPECT_EQ(g.editedflag, 1);
