@@ -4,11 +4,12 @@
 #include "frame/draw.h"
 #include "frame/input.h"
 #include "frame/listedit.h"
+#include "frame/optionchooser.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "graphics/attacktiles.h"
 #include "graphics/screenfx.h"
-#include "graphics/seqedops.h"
+#include "graphics/seqops.h"
 #include "graphics/seqpreview.h"
 #include "graphics/sequences.h"
 
@@ -23,6 +24,51 @@ int byteat(const std::string& s, int i) {
 }
 
 int rowy(int r) { return 68 + 16 * r; }
+
+// A value field of a row: its box's x and width, and where its text starts in it.
+struct SeqField {
+    int x = 0, width = 0, offset = 0;
+};
+struct SeqRowFields {
+    SeqField first, second;
+};
+
+SeqRowFields seqrowfields(int type) {
+    switch (type) {
+    case seqact: return {{144, 32, 8}, {240, 32, 8}};
+    case seqscreen: return {{160, 32, 0}, {200, 64, 0}};
+    case seqtscenea: return {{160, 32, 0}, {240, 32, 8}};
+    case seqtsceneb: return {{192, 40, 8}, {}};
+    case seqpos: return {{192, 32, 8}, {}};
+    case seqqtile: return {{176, 32, 8}, {}};
+    default: return {};
+    }
+}
+
+const SeqField& fieldof(int type, int field) {
+    static SeqRowFields f;
+    f = seqrowfields(type);
+    return field == 2 ? f.second : f.first;
+}
+
+// The questions, entries and choosers of the operations on the row at y.
+SeqAsk rowasks(int type, int y) {
+    SeqAsk ask;
+    ask.yesno = [type, y](const std::string& line1, const std::string& line2, int x1, int x2, int fill) {
+        if (fill == 1 || fill == 2) {
+            const SeqField& f = fieldof(type, fill);
+            fillbox(g.canvasgrid, f.x, y - 2, f.x + f.width - 1, y + 9, g.entrycolour);
+        }
+        return askyesno(line1, line2, x1, x2, 3);
+    };
+    ask.number = [type, y](int& value, int field, int digits) {
+        const SeqField& f = fieldof(type, field);
+        return askvalue(value, 1, digits, 3, f.x, f.x + f.width - 1, y - 2, y + 9, 8, 2);
+    };
+    ask.option = [](int& value, int kind) { return pickoption(value, kind); };
+    ask.tilecell = [](int& cell) { return pickqtile(cell); };
+    return ask;
+}
 
 void drawlabel(int grid, const std::string& text, int x, int y) {
     fillbox(grid, x - 2, y - 2, x + 8 * int(text.size()) + 1, y + 9, g.notecolour);
@@ -210,13 +256,12 @@ int editseq(std::string& bytes, std::string& types, int origlen, int used, int t
         // A row past the last byte starts nothing.
         int i = v.top + r;
         bool onbyte = i >= 0 && i <= last;
-        SeqOp op = SeqOp::none;
         int type = onbyte ? byteat(v.types, i) : -1;
+        int op = seqnoop;
         switch (action) {
         case none: continue;
         case save:
             if (tablesize(v) > v.total && askyesno(" Total space  ", "exceeded - OK?", 92, 88, 3) != 0) break;
-            if (g.quitflag) return 1;
             bytes = v.bytes;
             types = v.types;
             return 0;
@@ -228,21 +273,17 @@ int editseq(std::string& bytes, std::string& types, int origlen, int used, int t
         case down:
             if (v.top + editrows < currentlength(v)) ++v.top;
             break;
-        case field1: op = seqrowops(type).first; break;
-        case field2: op = seqrowops(type).second; break;
-        case insert: op = seqrowops(type).insert; break;
-        case remove: op = seqrowops(type).remove; break;
+        case field1: op = seqfieldop(type, 1); break;
+        case field2: op = seqfieldop(type, 2); break;
+        case insert: op = seqpopupop(type, 3); break;
+        case remove: op = seqpopupop(type, 4); break;
         case popup:
-            if (!onbyte) break;
-            switch (editpopup(40, rowy(r), 3)) {
-            case 2: op = seqrowops(type).edit; break;
-            case 3: op = seqrowops(type).insert; break;
-            case 4: op = seqrowops(type).remove; break;
-            default: break;
-            }
+            if (onbyte) op = seqpopupop(type, editpopup(40, rowy(r), 3));
             break;
         }
-        if (onbyte && op != SeqOp::none && runseqop(v, op, i, rowy(r))) renumberseq(v);
+        if (onbyte && op != seqnoop && seqoperate(op, v.bytes, v.types, i, rowasks(type, rowy(r))) == 0 &&
+            seqstructural(op))
+            renumberseq(v);
         drawseqeditor(v);
     }
 }
