@@ -7,6 +7,7 @@
 #include "frame/optionchooser.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "graphics/atkposeditor.h"
 #include "graphics/attacktiles.h"
 #include "graphics/screenfx.h"
 #include "graphics/seqops.h"
@@ -66,6 +67,7 @@ SeqAsk rowasks(int type, int y) {
         return askvalue(value, 1, digits, 3, f.x, f.x + f.width - 1, y - 2, y + 9, 8, 2);
     };
     ask.option = [](int& value, int kind) { return pickoption(value, kind); };
+    ask.position = [](int& position, int mode) { return editatkpos(position, 1, mode); };
     ask.tilecell = [](int& cell) { return pickqtile(cell); };
     return ask;
 }

@@ -6,7 +6,7 @@
 #include "frame/input.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
-#include "frame/workingcopy.h"
+#include "graphics/atkpositions.h"
 #include "graphics/attacktiles.h"
 #include "graphics/sequences.h"
 #include "platform/platform.h"
@@ -17,26 +17,6 @@ namespace {
 
 int byteat(const std::string& s, int i) {
     return i >= 0 && size_t(i) < s.size() ? static_cast<unsigned char>(s[size_t(i)]) : 0;
-}
-
-// The screen point of attack position pos (quadrant q of a Rnd. scene).
-void placeposition(int pos, int mode, int q, int& sx, int& sy) {
-    int y = 0, x = 0;
-    readrombyte(g.atkxypos + 2 * pos, y);
-    readrombyte(g.atkxypos + 2 * pos + 1, x);
-    if (mode != 2) {
-        if (x >= 0x80) x -= 256;
-        if (y >= 0x80) y -= 256;
-    }
-    sx = x;
-    sy = y;
-    if (mode == 0) {
-        sx += 64;
-        sy += 24;
-    } else if (mode == 1) {
-        sx += 56 + (q & 1 ? 32 : 0);
-        sy += 8 + (q & 2 ? 32 : 0);
-    }
 }
 
 // The battle area: its whole box, and the inner box of the target.
@@ -130,8 +110,9 @@ void drawpreviewscene(int grid, const std::string& bytes, const std::string& typ
     for (int n = 0; n < count && p + 1 <= last; ++n) {
         int pos = byteat(bytes, p), cell = byteat(bytes, p + 1);
         p += 2;
-        int sx = 0, sy = 0;
-        placeposition(pos, mode - 1, q, sx, sy);
+        int x = 0, y = 0, sx = 0, sy = 0;
+        getatkxy(pos, x, y);
+        atkposxy(x, y, mode - 1, q, sx, sy);
         drawatktile(grid, cell, areax1 + sx, areay1 + sy);
     }
 }
