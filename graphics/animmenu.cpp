@@ -13,6 +13,7 @@
 #include "graphics/attacktiles.h"
 #include "graphics/pixeleditor.h"
 #include "graphics/screenfx.h"
+#include "graphics/screenfxlist.h"
 
 namespace qv {
 
@@ -56,7 +57,10 @@ void animscreenfx() {
         unabletoopen();
         return;
     }
-    // The list comes with the screen-effect editors.
+    if (editscreenfxlist(defs) != 0) return;
+    int r = writescreendefs(defs);
+    if (r == screenfxnofile) unabletoopen();
+    else if (r == screenfxrefused) showok("  Designated  ", "space exceeded", 88, 88, 2);
 }
 
 namespace {
