@@ -14,6 +14,7 @@
 #include "graphics/pixeleditor.h"
 #include "graphics/screenfx.h"
 #include "graphics/screenfxlist.h"
+#include "graphics/waveform.h"
 
 namespace qv {
 
@@ -91,6 +92,7 @@ void openitem(int i) {
         break;
     }
     case 3: animscreenfx(); break;
+    case 4: editwaveform(0); break;
     default: break;
     }
 }
