@@ -1,7 +1,5 @@
 #include "graphics/seqpreview.h"
 
-#include <algorithm>
-
 #include "frame/draw.h"
 #include "frame/input.h"
 #include "frame/textformat.h"
