@@ -6,6 +6,9 @@
 #include "frame/editmenu.h"
 #include "frame/optionchooser.h"
 #include "graphics/graphicsmenu.h"
+#include "graphics/animmenu.h"
+#include "graphics/seqlist.h"
+#include "graphics/screenfx.h"
 #include "map/names.h"
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
@@ -39,6 +42,8 @@ void wirescreens() {
     o.structtypename = structtypename;
     o.mapcmdtypename = mapcmdtypename;
     o.mapsubtypename = mapsubtypename;
+    o.screenfxname = screenfxname;
+    animationscreens().editseqlist = [](SeqTable& bytes, SeqTable& types) { return editseqlist(bytes, types); };
 }
 
 }  // namespace qv
