@@ -46,6 +46,15 @@ void fieldroutine(int id, int& found, int& address, int& position) {
     tableentry(id, g.fcaddr2given, g.fcaddr2pos, g.fca2base, g.fca2max, found, address, position);
 }
 
+bool setfieldroutine(int id, int address) {
+    int found = 0, old = 0, position = 0;
+    fieldroutine(id, found, old, position);
+    if (!found || position == 0) return false;
+    writerombyte(position, address & 0xFF);
+    writerombyte(position + 1, (address >> 8) & 0xFF);
+    return true;
+}
+
 std::string fieldcmdname(int address) {
     if (!g.fcaddrgiven) return "???";
     for (const KnownRoutine& k : knownroutines)

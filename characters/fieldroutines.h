@@ -22,6 +22,11 @@ std::string fieldcmdlabel(int i);
 // pointer it holds, found 1 when an entry was read.
 void fieldroutine(int id, int& found, int& address, int& position);
 
+// Writes address as id's PlainPointer (low byte, then high byte) at the entry
+// fieldroutine finds; nothing when id has no entry or the entry's position is
+// 0. true when written.
+bool setfieldroutine(int id, int address);
+
 // "???" when neither table was given; else the name of the first known
 // routine whose address equals address, or "unknown".
 std::string fieldcmdname(int address);
