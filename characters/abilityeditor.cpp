@@ -6,6 +6,7 @@
 
 #include "characters/abilflags.h"
 #include "characters/abilities.h"
+#include "characters/fieldchooser.h"
 #include "characters/fieldroutines.h"
 #include "characters/meaningfield.h"
 #include "characters/nameentry.h"
@@ -171,9 +172,14 @@ bool editrow(int id, int row, const Shown& s) {
             writerombyte(rec + k, v);
         return true;
     }
+    case 10: {
+        if (!s.found) return false;
+        int address = s.address;
+        if (pickfieldcmd(address) == 0) setfieldroutine(id, address);
+        return true;
+    }
     case 8:
     case 9:
-    case 10:
     default: return false;
     }
 }

@@ -14,6 +14,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "tests/fixtures/abilities.h"
+#include "tests/fixtures/fieldroutines.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 #include "text/gametext.h"
@@ -310,6 +311,84 @@ TEST_F(AbilityEditor, ShowsEveryValueOfTheRecord) {
     EXPECT_TRUE(qvtest::showstext(qvtest::shown(), "Exit", 196, 44, g.buttontextcolour));
     EXPECT_TRUE(qvtest::showstext(qvtest::shown(), "Alt. ", 24, 116, g.paneltextcolour));
     EXPECT_TRUE(qvtest::showstext(qvtest::shown(), " esc:exit", 0, 280, g.helplinetextcolour));
+}
+
+}  // namespace
+
+namespace {
+
+// The field row over tables placed by a format file.
+class AbilityFieldRow : public AbilityEditor {
+protected:
+    void configure(bool table1, bool table2) {
+        ASSERT_TRUE(qvtest::readformat(dir, qvtest::fieldformat(table1, table2)));
+        img = TestImage();
+        qvtest::putabilities(img);
+        qvtest::putfieldtables(img);
+        g.currentfile = "x.gb";
+        g.tempfile = dir.file("work.tmp");
+    }
+    TestImage pointer(int id, int address) const {
+        TestImage w = img;
+        long at = id >= 0x80 ? qvtest::fieldtable2 + 2 * (id - 0x80) : qvtest::fieldtable1 + 2 * id;
+        w.bytes[size_t(at)] = uint8_t(address & 0xFF);
+        w.bytes[size_t(at) + 1] = uint8_t(address >> 8);
+        return w;
+    }
+};
+
+TEST_F(AbilityFieldRow, ChooserAndAdvancedScreenWriteTheEntry) {
+    configure(true, false);
+    struct Case {
+        const char* what;
+        int id;
+        std::string input;
+        TestImage want;
+    };
+    const std::vector<Case> cases = {
+        {"a known routine chosen", 8, "key Down 10\nkey Z\nkey Down\nkey Z\n", pointer(8, qvtest::fieldkeyaddress(9))},
+        {"the field box chooses too", 8, "click 200 220\nkey Up\nkey Z\n", pointer(8, qvtest::fieldkeyaddress(7))},
+        {"chooser cancelled", 8, "key Down 10\nkey Z\nkey Down\nkey Esc\n", img},
+        {"a marker moved to 0x1234", 8, "key Down 10\nkey Z\nkey Tab\nkey Z\nkey Tab\ntype 1234\nkey Enter\nkey Z\nkey Esc\n",
+         pointer(8, 0x1234)},
+        {"Esc in position mode", 8, "key Down 10\nkey Z\nkey Tab\nkey Z\nkey Esc\nkey Esc\n", img},
+        // Table 2 was not given: its ids have no routine and nothing opens.
+        {"an id of table 2", 0x80, "key Down 10\nkey Z\nclick 200 220\n", img},
+    };
+    for (const Case& k : cases) {
+        viamenu(k.id, k.input);
+        EXPECT_EQ(diffs(workingcopy(), k.want.bytes), "") << k.what;
+    }
+}
+
+TEST_F(AbilityFieldRow, ShowsTheRoutineOrNa) {
+    struct Case {
+        bool table1, table2;
+        int id, byte0;
+        std::string address, name;   // "" address: "n/a"
+    };
+    const Case cases[] = {
+        {true, false, 8, 0x02, hexdigits(qvtest::fieldkeyaddress(8), 4), "Attr up (S)"},
+        {true, false, 8, 0xFD, hexdigits(qvtest::fieldkeyaddress(8), 4), "(unusable)"},
+        {true, true, 0x81, 0x02, hexdigits(qvtest::fieldentry(0x81), 4), "unknown"},
+        {true, false, 0x81, 0x02, "", ""},
+        {false, true, 8, 0x02, "", ""},
+        {false, false, 8, 0x02, "", ""},
+    };
+    for (const Case& k : cases) {
+        configure(k.table1, k.table2);
+        img.bytes[size_t(qvtest::abilitypos(k.id))] = uint8_t(k.byte0);
+        direct(k.id, "");
+        platform::GridData s = qvtest::shown();
+        std::string what = hexdigits(k.id, 2) + (k.table1 ? " table 1" : "") + (k.table2 ? " table 2" : "");
+        bool na = k.address.empty();
+        EXPECT_TRUE(qvtest::showstext(s, na ? "n/a" : k.address, 80, 216, g.fieldtextcolour)) << what;
+        EXPECT_EQ(s.at(72, 214), palettecolour(na ? g.nafieldcolour : g.fieldcolour)) << what;
+        EXPECT_EQ(s.at(263, 225), palettecolour(na ? g.nafieldcolour : g.infocolour)) << what;
+        if (!na) {
+            EXPECT_TRUE(qvtest::showstext(s, k.name, 168, 216, g.infotextcolour)) << what;
+        }
+    }
 }
 
 }  // namespace
