@@ -303,6 +303,13 @@ TEST_F(AbilityEditor, ShowsEveryValueOfTheRecord) {
         EXPECT_TRUE(qvtest::showstext(s, k.xline, 168, 148, g.infotextcolour)) << what;
         EXPECT_TRUE(qvtest::showstext(s, k.ylabel, 168, ylabelonly ? 176 : 168, g.infotextcolour)) << what;
         EXPECT_TRUE(qvtest::showstext(s, k.yline, 168, 180, g.infotextcolour)) << what;
+        // A type without a name leaves its box empty.
+        if (k.type1.empty()) {
+            bool plain = true;
+            for (int y = 102; y <= 121; ++y)
+                for (int x = 160; x <= 263; ++x) plain = plain && s.at(x, y) == palettecolour(g.infocolour);
+            EXPECT_TRUE(plain) << what;
+        }
         // Without a field routine the field box is filled in the n/a colour.
         EXPECT_EQ(s.at(160, 214), palettecolour(g.nafieldcolour)) << what;
         EXPECT_EQ(s.at(72, 214), palettecolour(g.nafieldcolour)) << what;
