@@ -92,13 +92,13 @@ void drawmarkers(int top, const std::vector<int>& routines) {
 
 void drawmarkerhelp(bool positioning) {
     int d = g.displaygrid;
-    fillbox(d, 0, 288 - 24, 287, 287, g.helplinecolour);
+    blankhelplines(3);
     const char* lines[3] = {" select ability marker to move", " arrows:move  esc:exit  tab:jump", " Z:select  LMB:select"};
     if (positioning) {
         lines[0] = " select new marker position";
         lines[1] = " arrows:move  esc:cancel  tab:jump";
     }
-    for (int i = 0; i < 3; ++i) drawtext(d, lines[i], 0, 288 - 24 + 8 * i, g.helplinetextcolour);
+    for (int i = 0; i < 3; ++i) drawtext(d, lines[i], 0, g.logicalheight - 24 + 8 * i, g.helplinetextcolour);
 }
 
 // The row of the list a click at y falls on, or -1.
@@ -118,7 +118,7 @@ int pickmarker(const std::vector<int>& ids, int row) {
     for (;;) {
         canvastodisplay();
         int d = g.displaygrid;
-        fillbox(d, 0, 288 - 24, 287, 287, g.helplinecolour);
+        blankhelplines(3);
         fillbox(d, 200, y0, 271, y0 + 95, g.popupcolour);
         fillbox(d, 204, y0 + 4, 267, y0 + 91, shade(1));
         if (first > 0) {
