@@ -66,7 +66,9 @@ std::vector<int> markersat(const std::vector<int>& routines, int offset) {
     return ids;
 }
 
-void drawmarkers(int top, const std::vector<int>& routines) {
+}  // namespace
+
+void drawfieldmarkers(int top, const std::vector<int>& routines) {
     std::vector<int> page(size_t(std::max(0, g.hexrows)));
     readrombytes(top, page);
     drawhexlist(top, page, 0);
@@ -90,6 +92,7 @@ void drawmarkers(int top, const std::vector<int>& routines) {
     }
 }
 
+namespace {
 void drawmarkerhelp(bool positioning) {
     int d = g.displaygrid;
     blankhelplines(3);
@@ -167,6 +170,16 @@ int pickmarker(const std::vector<int>& ids, int row) {
     }
 }
 }  // namespace
+
+std::vector<int> fieldroutinemap() {
+    std::vector<int> routines(size_t(std::max(0, g.abilmax + 1)), -1);
+    for (int id = 0; id <= g.abilmax; ++id) {
+        int found = 0, a = 0, pos = 0;
+        fieldroutine(id, found, a, pos);
+        if (found) routines[size_t(id)] = a;
+    }
+    return routines;
+}
 
 int pickfieldcmd(int& address) {
     if (!g.fcaddrgiven) {
@@ -247,17 +260,12 @@ void movefieldmarkers(int address) {
     bool positioning = false;
     int taken = -1, from = 0;   // the ability whose marker moves, and its offset
     showworking();
-    std::vector<int> routines(size_t(std::max(0, g.abilmax + 1)), -1);
-    for (int id = 0; id <= g.abilmax; ++id) {
-        int found = 0, a = 0, pos = 0;
-        fieldroutine(id, found, a, pos);
-        if (found) routines[size_t(id)] = a;
-    }
+    std::vector<int> routines = fieldroutinemap();
     bool redraw = true;
     enum { None, Leave, Jump, Up, Down, Take, Place, Back };
     for (;;) {
         if (redraw) {
-            drawmarkers(top, routines);
+            drawfieldmarkers(top, routines);
             redraw = false;
         }
         canvastodisplay();
