@@ -10,6 +10,7 @@
 #include "frame/values.h"
 #include "graphics/attacktiles.h"
 #include "graphics/screenfx.h"
+#include "graphics/seqpreview.h"
 #include "graphics/sequences.h"
 #include "text/gametext.h"
 
@@ -44,9 +45,8 @@ void drawtilecells(int grid, const Effects& fx, int n, int x, int y, int colour)
 }
 
 void preview(const Effects& fx, int n) {
-    // The sequence preview is not part of this program yet: Preview does nothing.
-    (void)fx;
-    (void)n;
+    if (n > 0 && size_t(n) < fx.bytes.size() && size_t(n) < fx.types.size())
+        previewseq(fx.bytes[size_t(n)], fx.types[size_t(n)]);
 }
 
 void drawpanel(int id) {

@@ -130,6 +130,12 @@ TEST_F(AbilGraphics, KeysClicksAndBothChoosers) {
         // Tab with T at 0 does nothing, the tile chooser's Tab on entry 0 neither
         {"Tab with T at 0", 0x30, "key Tab\nkey Enter\n", 0, 0x30},
         {"Tab on tile entry 0", 0x30, "key Down\nkey Z\nkey Tab\nkey Z\nkey Enter\n", 0, 0x30},
+        {"the Preview button with T at 0", 0x30, "click 200 125\nkey Enter\n", 0, 0x30},
+        // the preview takes the Esc that leaves it
+        {"Tab previews the tile effect", 0x31, "key Tab\nkey Esc\nkey Enter\n", 0, 0x31},
+        {"the Preview button", 0x31, "click 255 135\nkey Esc\nkey Enter\n", 0, 0x31},
+        {"Tab in the tile chooser previews", 0x03, "key Down\nkey Z\nkey Tab\nkey Esc\nkey Up\nkey Z\nkey Enter\n", 0, 0x02},
+        {"closing the window in the preview", 0x03, "key Tab\nclose\n", 1, 0x03},
     };
     for (const Case& c : cases) {
         int byte6 = c.byte6;
@@ -164,6 +170,17 @@ TEST_F(AbilGraphics, TheExpandNoteListsEveryEffectOfADefinition) {
     platform::GridData one = qvtest::readshot(shot("one.bmp"));
     EXPECT_TRUE(qvtest::showstext(one, " esc:cancel", 0, 280, g.helplinetextcolour));
     EXPECT_FALSE(qvtest::showstext(one, " esc:cancel  tab:expand", 0, 280, g.helplinetextcolour));
+}
+
+TEST_F(AbilGraphics, ThePreviewPlaysTheSequenceOfTheTileNumber) {
+    for (int n : {1, 15}) {
+        int byte6 = n;
+        run(byte6, "key Tab\nshot " + dir.file("preview.bmp") + "\nkey Esc\nkey Esc\n");
+        platform::GridData s = qvtest::readshot(dir.file("preview.bmp"));
+        EXPECT_TRUE(qvtest::showstext(s, "  Play   ", 68, 176, g.buttontextcolour)) << n;
+        int last = int(qvtest::testseqbytes()[size_t(n)].size()) - 1;
+        EXPECT_TRUE(qvtest::showstext(s, rightjustified(last, 3), 184, 156, g.paneltextcolour)) << n;
+    }
 }
 
 TEST_F(AbilGraphics, TheTileChooserShowsEverySequencesCells) {
