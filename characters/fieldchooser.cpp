@@ -66,7 +66,9 @@ std::vector<int> markersat(const std::vector<int>& routines, int offset) {
     return ids;
 }
 
-void drawmarkers(int top, const std::vector<int>& routines) {
+}  // namespace
+
+void drawfieldmarkers(int top, const std::vector<int>& routines) {
     std::vector<int> page(size_t(std::max(0, g.hexrows)));
     readrombytes(top, page);
     drawhexlist(top, page, 0);
@@ -90,15 +92,16 @@ void drawmarkers(int top, const std::vector<int>& routines) {
     }
 }
 
+namespace {
 void drawmarkerhelp(bool positioning) {
     int d = g.displaygrid;
-    fillbox(d, 0, 288 - 24, 287, 287, g.helplinecolour);
+    blankhelplines(3);
     const char* lines[3] = {" select ability marker to move", " arrows:move  esc:exit  tab:jump", " Z:select  LMB:select"};
     if (positioning) {
         lines[0] = " select new marker position";
         lines[1] = " arrows:move  esc:cancel  tab:jump";
     }
-    for (int i = 0; i < 3; ++i) drawtext(d, lines[i], 0, 288 - 24 + 8 * i, g.helplinetextcolour);
+    for (int i = 0; i < 3; ++i) drawtext(d, lines[i], 0, g.logicalheight - 24 + 8 * i, g.helplinetextcolour);
 }
 
 // The row of the list a click at y falls on, or -1.
@@ -118,7 +121,7 @@ int pickmarker(const std::vector<int>& ids, int row) {
     for (;;) {
         canvastodisplay();
         int d = g.displaygrid;
-        fillbox(d, 0, 288 - 24, 287, 287, g.helplinecolour);
+        blankhelplines(3);
         fillbox(d, 200, y0, 271, y0 + 95, g.popupcolour);
         fillbox(d, 204, y0 + 4, 267, y0 + 91, shade(1));
         if (first > 0) {
@@ -167,6 +170,16 @@ int pickmarker(const std::vector<int>& ids, int row) {
     }
 }
 }  // namespace
+
+std::vector<int> fieldroutinemap() {
+    std::vector<int> routines(size_t(std::max(0, g.abilmax + 1)), -1);
+    for (int id = 0; id <= g.abilmax; ++id) {
+        int found = 0, a = 0, pos = 0;
+        fieldroutine(id, found, a, pos);
+        if (found) routines[size_t(id)] = a;
+    }
+    return routines;
+}
 
 int pickfieldcmd(int& address) {
     if (!g.fcaddrgiven) {
@@ -247,17 +260,12 @@ void movefieldmarkers(int address) {
     bool positioning = false;
     int taken = -1, from = 0;   // the ability whose marker moves, and its offset
     showworking();
-    std::vector<int> routines(size_t(std::max(0, g.abilmax + 1)), -1);
-    for (int id = 0; id <= g.abilmax; ++id) {
-        int found = 0, a = 0, pos = 0;
-        fieldroutine(id, found, a, pos);
-        if (found) routines[size_t(id)] = a;
-    }
+    std::vector<int> routines = fieldroutinemap();
     bool redraw = true;
     enum { None, Leave, Jump, Up, Down, Take, Place, Back };
     for (;;) {
         if (redraw) {
-            drawmarkers(top, routines);
+            drawfieldmarkers(top, routines);
             redraw = false;
         }
         canvastodisplay();

@@ -8,6 +8,8 @@
 #include "frame/input.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "graphics/atkpositions.h"
+#include "graphics/atkposeditor.h"
 #include "graphics/attacktiles.h"
 #include "graphics/pixeleditor.h"
 #include "graphics/screenfx.h"
@@ -79,6 +81,11 @@ void openitem(int i) {
     switch (i) {
     case 0: animtiles(); break;
     case 1: animsequences(); break;
+    case 2: {
+        int pos = 0;
+        editatkpos(pos, 0, posrel);
+        break;
+    }
     case 3: animscreenfx(); break;
     default: break;
     }

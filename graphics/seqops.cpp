@@ -28,7 +28,7 @@ struct Seq {
 
     int parent(int i) const {
         std::vector<int> parent, number;
-        seqtree(types, parent, number);
+        seqparents(types, parent, number);
         return i >= 0 && size_t(i) < parent.size() ? parent[size_t(i)] : -1;
     }
 
@@ -335,7 +335,7 @@ bool seqstructural(int op) {
     }
 }
 
-void seqtree(const std::string& types, std::vector<int>& parent, std::vector<int>& number) {
+void seqparents(const std::string& types, std::vector<int>& parent, std::vector<int>& number) {
     parent.assign(types.size(), 0);
     number.assign(types.size(), 0);
     int acts = 1, scenes = 1, pairs = 1, act = 0, header = 0;

@@ -43,7 +43,7 @@ bool seqstructural(int op);
 // within the act (a tile scene's header and its count share one), parent the
 // act header. A pair byte: its pair number within the scene (a position and
 // its tile cell share one), parent the scene header.
-void seqtree(const std::string& types, std::vector<int>& parent, std::vector<int>& number);
+void seqparents(const std::string& types, std::vector<int>& parent, std::vector<int>& number);
 
 // What an operation asks, given by the screen. Each answers as the routine it
 // stands for: 0 Yes, entered or chosen; anything else refuses, and so does a

@@ -267,7 +267,7 @@ TEST(SequenceOperations, ParentsAndNumbers) {
     };
     for (const Case& c : cases) {
         std::vector<int> parent{9}, number{9};
-        seqtree(c.types, parent, number);
+        seqparents(c.types, parent, number);
         EXPECT_EQ(parent, c.parent) << hexof(c.types);
         EXPECT_EQ(number, c.number) << hexof(c.types);
     }
