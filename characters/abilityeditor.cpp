@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "characters/abilflags.h"
+#include "characters/abilgraphics.h"
 #include "characters/abilities.h"
+#include "characters/abilsound.h"
 #include "characters/fieldchooser.h"
 #include "characters/fieldroutines.h"
 #include "characters/meaningfield.h"
@@ -178,8 +180,17 @@ bool editrow(int id, int row, const Shown& s) {
         if (pickfieldcmd(address) == 0) setfieldroutine(id, address);
         return true;
     }
-    case 8:
-    case 9:
+    case 8: {
+        int b6 = r[6];
+        if (editabilgfx(b6, id) == 0) writerombyte(rec + 6, b6);
+        return true;
+    }
+    case 9: {
+        // The group-target bit stays as it was; bits 6-0 come from the sound editor.
+        int b7 = r[7];
+        if (editabilsfx(b7, id) == 0) writerombyte(rec + 7, (r[7] & 0x80) | (b7 & 0x7F));
+        return true;
+    }
     default: return false;
     }
 }

@@ -56,12 +56,15 @@ protected:
     TestImage img;
     // Ability 0x11 with type 13 (X "Min damage:", Y "Max damage:" from X) and no flags.
     static constexpr int a = 0x11;
+    // Ability 0x12: enemy group, sound 5 with the music switch on.
+    static constexpr int b = 0x12;
 
     void SetUp() override {
         ScreenTest::SetUp();
         wirescreens();
         qvtest::putabilities(img);
         setrecord(img, a, {0x00, 0x00, 13, 0x05, 20, 10, 0x23, 0x45});
+        setrecord(img, b, {0x01, 0x80, 6, 0x05, 20, 10, 0x00, 0xC5});
         g.currentfile = "x.gb";
         g.tempfile = dir.file("work.tmp");
     }
@@ -161,6 +164,17 @@ TEST_F(AbilityEditor, EveryRowWritesItsOwnBytesAndNoOthers) {
         {"Y clamped at 0", a, "key Down 7\nkey Z\ntype 15\nkey Enter\n", byte(5, 0)},
         {"Y unchanged", a, "key Down 7\nkey Z\ntype 30\nkey Enter\n", nothing},
         {"X cancelled", a, "key Down 6\nkey Z\ntype 25\nkey Esc\n", nothing},
+        // GFX: the screen number through its chooser, the tile number through its own.
+        {"GFX through both choosers", a,
+         "key Down 8\nkey Z\nkey Z\nkey Down\nkey Z\nkey Down\nkey Z\nkey Right\nkey Z\nkey Enter\n", byte(6, 0x3B)},
+        {"GFX cancelled", a, "key Down 8\nkey Z\nkey Z\nkey Down\nkey Z\nkey Esc\n", nothing},
+        // SFX: bits 6-0 from the sound editor, bit 7 kept.
+        {"SFX 7F stores 3F", a, "key Down 9\nkey Z\nkey Z\ntype 7F\nkey Enter\nkey Enter\n", byte(7, 0x7F)},
+        {"SFX music switched off", a, "key Down 9\nkey Z\nkey Down\nkey Z\nkey Enter\n", byte(7, 0x05)},
+        {"SFX of 0xC5 saved unchanged", b, "key Down 9\nkey Z\nkey Enter\n", nothing},
+        {"SFX of 0xC5 with a new id", b, "key Down 9\nkey Z\nkey Z\ntype 12\nkey Enter\nkey Enter\n",
+         [&](TestImage& w) { rec(w, b, 7) = 0xD2; }},
+        {"SFX cancelled", a, "key Down 9\nkey Z\nkey Z\ntype 12\nkey Enter\nkey Esc\n", nothing},
         // Each edit starts from the working copy as the last one left it.
         {"X, then Y from the new X", a, "key Down 6\nkey Z\ntype 30\nkey Enter\nkey Down\nkey Z\ntype 45\nkey Enter\n",
          [&](TestImage& w) {
