@@ -174,12 +174,6 @@ bool editrow(int id, int row, const Shown& s) {
             writerombyte(rec + k, v);
         return true;
     }
-    case 10: {
-        if (!s.found) return false;
-        int address = s.address;
-        if (pickfieldcmd(address) == 0) setfieldroutine(id, address);
-        return true;
-    }
     case 8: {
         int b6 = r[6];
         if (editabilgfx(b6, id) == 0) writerombyte(rec + 6, b6);
@@ -189,6 +183,12 @@ bool editrow(int id, int row, const Shown& s) {
         // The group-target bit stays as it was; bits 6-0 come from the sound editor.
         int b7 = r[7];
         if (editabilsfx(b7, id) == 0) writerombyte(rec + 7, (r[7] & 0x80) | (b7 & 0x7F));
+        return true;
+    }
+    case 10: {
+        if (!s.found) return false;
+        int address = s.address;
+        if (pickfieldcmd(address) == 0) setfieldroutine(id, address);
         return true;
     }
     default: return false;

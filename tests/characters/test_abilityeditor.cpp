@@ -15,6 +15,7 @@
 #include "frame/values.h"
 #include "tests/fixtures/abilities.h"
 #include "tests/fixtures/fieldroutines.h"
+#include "tests/fixtures/names.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 #include "text/gametext.h"
@@ -101,6 +102,16 @@ protected:
         return id;
     }
 };
+
+// The cells from (x, y) on hold the cached glyphs of the bytes.
+bool showsbytes(int x, int y, const std::string& bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        int t = uint8_t(bytes[i]);
+        if (!qvtest::sameblock(g.displaygrid, x + 8 * int(i), y, g.glyphcachegrid, 8 * (t % 16), 8 * (t / 16)))
+            return false;
+    }
+    return true;
+}
 
 struct RowCase {
     const char* what;
@@ -317,6 +328,10 @@ TEST_F(AbilityEditor, ShowsEveryValueOfTheRecord) {
         EXPECT_TRUE(qvtest::showstext(s, k.xline, 168, 148, g.infotextcolour)) << what;
         EXPECT_TRUE(qvtest::showstext(s, k.ylabel, 168, ylabelonly ? 176 : 168, g.infotextcolour)) << what;
         EXPECT_TRUE(qvtest::showstext(s, k.yline, 168, 180, g.infotextcolour)) << what;
+        // Name, uses and alternative uses in the game's glyphs, from the cache.
+        EXPECT_TRUE(showsbytes(80, rowy(0), qvtest::abilityname(k.id))) << what;
+        EXPECT_TRUE(showsbytes(80, rowy(1), usestext(signeduses(k.uses)))) << what;
+        EXPECT_TRUE(showsbytes(80, 120, usestext(signeduses(k.record[3])))) << what;
         // A type without a name leaves its box empty.
         if (k.type1.empty()) {
             bool plain = true;
@@ -330,6 +345,7 @@ TEST_F(AbilityEditor, ShowsEveryValueOfTheRecord) {
         EXPECT_EQ(s.at(72, 134), palettecolour(k.id < 128 ? g.fieldcolour : g.nafieldcolour)) << what;
     }
     EXPECT_TRUE(qvtest::showstext(qvtest::shown(), "Exit", 196, 44, g.buttontextcolour));
+    EXPECT_FALSE(console("warning: copymode invoked without predrawing"));
     EXPECT_TRUE(qvtest::showstext(qvtest::shown(), "Alt. ", 24, 116, g.paneltextcolour));
     EXPECT_TRUE(qvtest::showstext(qvtest::shown(), " esc:exit", 0, 280, g.helplinetextcolour));
 }
