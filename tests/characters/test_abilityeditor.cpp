@@ -9,7 +9,6 @@
 
 #include "characters/abilities.h"
 #include "characters/abilityeditor.h"
-#include "characters/xymeanings.h"
 #include "frame/editmenu.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
