@@ -174,6 +174,18 @@ TEST_F(FieldChooser, MovingAMarkerWritesTheNewPosition) {
     }
 }
 
+TEST_F(FieldChooser, TheHexViewShowsTheMovedPointer) {
+    // id 7's entry lies at fieldtable1 + 14; after the move the view jumps there.
+    configure(qvtest::fieldformat(true, true));
+    load();
+    script("key Z\nkey Tab\ntype 1234\nkey Enter\nkey Z\nkey Tab\ntype " + hexdigits(fieldtable1 + 14, 4) +
+           "\nkey Enter\nkey Esc\n");
+    movefieldmarkers(fieldkeyaddress(7));
+    EXPECT_TRUE(rowshows(0, "34", g.hexvaluex1 + 8, g.fieldtextcolour));
+    EXPECT_TRUE(rowshows(1, "12", g.hexvaluex1 + 8, g.fieldtextcolour));
+    EXPECT_TRUE(rowshows(0, hexdigits(fieldtable1 + 14, 5), 24, g.indextextcolour));
+}
+
 TEST_F(FieldChooser, TheAdvancedScreenShowsItsStartAndTheMarkers) {
     struct Case {
         int address, top;
