@@ -1,5 +1,6 @@
 #include "wiring.h"
 
+#include "characters/abilityeditor.h"
 #include "characters/charactereditor.h"
 #include "characters/names.h"
 #include "characters/valuetables.h"
@@ -26,6 +27,7 @@ void wirescreens() {
     e.predrawfont = [] { predrawfont(); };
     e.editchars = [](int& id) { editchars(id); };
     e.graphicsmenu = [] { graphicsmenu(); };
+    e.editabils = [](int& id) { editabils(id); };
 
     misctools().silvervalues = [] {
         int index = 0;

@@ -144,6 +144,7 @@ void applykey(char file, const std::string& key, const std::string& value, long 
     case KeyKind::Given:
         g.*(e->number) = v;
         g.*(e->given) = 1;
+        if (e->either) g.*(e->either) = 1;
         break;
     case KeyKind::Text:
     case KeyKind::FileName:

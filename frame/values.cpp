@@ -17,6 +17,7 @@ void setbuiltins() {
 #define QV_KEY(file, kind, name, builtin) g.name = builtin;
 #define QV_RANGED(file, name, builtin, lo, hi) g.name = builtin;
 #define QV_GIVEN(file, name, builtin, flag) g.name = builtin;
+#define QV_GIVEN2(file, name, builtin, flag, either) g.name = builtin;
 #define QV_TEXT(file, kind, name, builtin) g.name = (KeyKind::kind == KeyKind::Path) ? g.programdir + builtin : builtin;
 #define QV_ALIAS(file, key, name)
 #define QV_BLOCK(file, name)
@@ -31,12 +32,14 @@ void setbuiltins() {
 #undef QV_KEY
 #undef QV_RANGED
 #undef QV_GIVEN
+#undef QV_GIVEN2
 #undef QV_TEXT
 #undef QV_VALUE
 #undef QV_MAP
 #define QV_KEY(file, kind, name, builtin)
 #define QV_RANGED(file, name, builtin, lo, hi)
 #define QV_GIVEN(file, name, builtin, flag)
+#define QV_GIVEN2(file, name, builtin, flag, either)
 #define QV_TEXT(file, kind, name, builtin)
 #define QV_VALUE(name, builtin)
 #define QV_MAP(name, ...)
@@ -44,6 +47,7 @@ void setbuiltins() {
 #undef QV_KEY
 #undef QV_RANGED
 #undef QV_GIVEN
+#undef QV_GIVEN2
 #undef QV_TEXT
 #undef QV_ALIAS
 #undef QV_BLOCK
@@ -78,8 +82,9 @@ void keyrange(KeyKind kind, int& lo, int& hi) {
 }
 
 namespace {
-KeyEntry numberkey(const char* key, char file, KeyKind kind, int Globals::*value, int Globals::*given) {
-    KeyEntry e{key, file, kind, value, nullptr, given, 0, 0};
+KeyEntry numberkey(const char* key, char file, KeyKind kind, int Globals::*value, int Globals::*given,
+                   int Globals::*either = nullptr) {
+    KeyEntry e{key, file, kind, value, nullptr, given, 0, 0, either};
     keyrange(kind, e.lo, e.hi);
     return e;
 }
@@ -91,6 +96,7 @@ const std::vector<KeyEntry>& keyentries() {
 #define QV_KEY(file, kind, name, builtin) e.push_back(numberkey(#name, #file[0], KeyKind::kind, &Globals::name, nullptr));
 #define QV_RANGED(file, name, builtin, lo, hi) e.push_back({#name, #file[0], KeyKind::Ranged, &Globals::name, nullptr, nullptr, lo, hi});
 #define QV_GIVEN(file, name, builtin, flag) e.push_back(numberkey(#name, #file[0], KeyKind::Given, &Globals::name, &Globals::flag));
+#define QV_GIVEN2(file, name, builtin, flag, either) e.push_back(numberkey(#name, #file[0], KeyKind::Given, &Globals::name, &Globals::flag, &Globals::either));
 #define QV_TEXT(file, kind, name, builtin) e.push_back({#name, #file[0], KeyKind::kind, nullptr, &Globals::name, nullptr, 0, 0});
 #define QV_ALIAS(file, key, name) e.push_back({#key, #file[0], KeyKind::Number, nullptr, nullptr, nullptr, 0, 0}); aliasOf.push_back({e.size() - 1, #name});
 #define QV_BLOCK(file, name) e.push_back({#name, #file[0], KeyKind::Block, nullptr, nullptr, nullptr, 0, 0});
@@ -102,6 +108,7 @@ const std::vector<KeyEntry>& keyentries() {
 #undef QV_KEY
 #undef QV_RANGED
 #undef QV_GIVEN
+#undef QV_GIVEN2
 #undef QV_TEXT
 #undef QV_ALIAS
 #undef QV_BLOCK

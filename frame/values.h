@@ -22,6 +22,7 @@ struct Globals {
 #define QV_KEY(file, kind, name, builtin) int name = 0;
 #define QV_RANGED(file, name, builtin, lo, hi) int name = 0;
 #define QV_GIVEN(file, name, builtin, flag) int name = 0;
+#define QV_GIVEN2(file, name, builtin, flag, either) int name = 0;
 #define QV_TEXT(file, kind, name, builtin) std::string name;
 #define QV_ALIAS(file, key, name)
 #define QV_BLOCK(file, name)
@@ -32,6 +33,7 @@ struct Globals {
 #undef QV_KEY
 #undef QV_RANGED
 #undef QV_GIVEN
+#undef QV_GIVEN2
 #undef QV_TEXT
 #undef QV_ALIAS
 #undef QV_BLOCK
@@ -95,6 +97,7 @@ struct KeyEntry {
     std::string Globals::*text;    // for text kinds
     int Globals::*given;           // the given flag of Given keys
     int lo, hi;                    // the numbers the key accepts (numeric kinds)
+    int Globals::*either = nullptr;  // a second flag a Given key sets (one shared by several keys)
 };
 
 const std::vector<KeyEntry>& keyentries();

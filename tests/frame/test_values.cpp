@@ -61,6 +61,9 @@ TEST(ValuesShipped, FilesReadBackAsTheBuiltInValues) {
         if (k.given) {
             EXPECT_EQ(read.*k.given, ref.*k.given) << k.key;
         }
+        if (k.either) {
+            EXPECT_EQ(read.*k.either, ref.*k.either) << k.key;
+        }
         if (k.text && std::string(k.key) != "formatfile") {
             EXPECT_EQ(read.*k.text, ref.*k.text) << k.key;
         }
@@ -71,6 +74,7 @@ TEST(ValuesShipped, FilesReadBackAsTheBuiltInValues) {
 #define QV_KEY(file, kind, name, builtin)
 #define QV_RANGED(file, name, builtin, lo, hi)
 #define QV_GIVEN(file, name, builtin, flag)
+#define QV_GIVEN2(file, name, builtin, flag, either)
 #define QV_TEXT(file, kind, name, builtin)
 #define QV_ALIAS(file, key, name)
 #define QV_BLOCK(file, name)
@@ -81,6 +85,7 @@ TEST(ValuesShipped, FilesReadBackAsTheBuiltInValues) {
 #undef QV_KEY
 #undef QV_RANGED
 #undef QV_GIVEN
+#undef QV_GIVEN2
 #undef QV_TEXT
 #undef QV_ALIAS
 #undef QV_BLOCK
@@ -356,6 +361,12 @@ const KeyCase keycases[] = {
     {'F', "fcaddr1pos = 0x4000\n", &Globals::fcaddrgiven, 1},
     {'F', "fcaddr2pos = 0x4100\n", &Globals::fcaddrgiven, 1},
     {'F', "fcaddr2pos = 0x4100\n", &Globals::fcaddr2pos, 0x4100},
+    // each field-routine table has its own flag besides the shared one
+    {'F', "fcaddr1pos = 0x4000\n", &Globals::fcaddr1given, 1},
+    {'F', "fcaddr1pos = 0x4000\n", &Globals::fcaddr2given, 0},
+    {'F', "fcaddr2pos = 0\n", &Globals::fcaddr2given, 1},
+    {'F', "fcaddr2pos = 0\n", &Globals::fcaddr1given, 0},
+    {'F', "fca1max = 5\n", &Globals::fcaddrgiven, 0},
     {'F', "charmax = 99\n", &Globals::walktilesgiven, 0},
     // each file knows only its own keys
     {'F', "screensize = 4\n", &Globals::screensize, 2},
