@@ -6,6 +6,7 @@
 #include "frame/editmenu.h"
 #include "frame/optionchooser.h"
 #include "graphics/graphicsmenu.h"
+#include "graphics/screenfx.h"
 #include "map/names.h"
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
@@ -39,6 +40,7 @@ void wirescreens() {
     o.structtypename = structtypename;
     o.mapcmdtypename = mapcmdtypename;
     o.mapsubtypename = mapsubtypename;
+    o.screenfxname = screenfxname;
 }
 
 }  // namespace qv
