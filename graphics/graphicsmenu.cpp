@@ -6,6 +6,7 @@
 #include "frame/input.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "graphics/animmenu.h"
 #include "graphics/crystals.h"
 #include "graphics/largepics.h"
 #include "graphics/maptilechooser.h"
@@ -154,7 +155,7 @@ void openitem(int i) {
     case 1: largepics(); break;
     case 2: maptiles(); break;
     case 3: texttiles(); break;
-    case 4: break;   // the animations come later
+    case 4: animgraphicsmenu(); break;
     case 5: edittitle(); break;
     case 6: crystals(); break;
     default: break;

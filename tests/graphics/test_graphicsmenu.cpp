@@ -252,9 +252,9 @@ TEST_F(GraphicsMenu, TheMenuItself) {
     loadimage(img);
     g.quitflag = 0;
     platform::clearInput();
-    // Down stops at the last item, Up at the first; Animations does nothing;
-    // a click on Crystals opens it; the Exit button leaves.
-    script("key Down\nkey Z\nkey Down 3\nkey Z\nkey Down 9\nkey Up 2\nkey Z\nshot " + dir.file("g.bmp") +
+    // Down stops at the last item, Up at the first; Animations opens its
+    // menu, which Esc leaves; a click on Crystals opens it; the Exit button leaves.
+    script("key Down\nkey Z\nkey Down 3\nkey Z\nkey Down 9\nkey Up 2\nkey Z\nkey Esc\nshot " + dir.file("g.bmp") +
            "\nkey Up 9\nclick 140 220\nkey Esc\nclick 140 48\nkey Esc\nkey Up 2\nkey Z\n");
     mainmenu();
     EXPECT_EQ(platform::pendingInputs(), 0u);
