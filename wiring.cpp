@@ -6,6 +6,8 @@
 #include "frame/editmenu.h"
 #include "frame/optionchooser.h"
 #include "graphics/graphicsmenu.h"
+#include "graphics/animmenu.h"
+#include "graphics/seqlist.h"
 #include "graphics/screenfx.h"
 #include "map/names.h"
 #include "misc/miscmenu.h"
@@ -41,6 +43,7 @@ void wirescreens() {
     o.mapcmdtypename = mapcmdtypename;
     o.mapsubtypename = mapsubtypename;
     o.screenfxname = screenfxname;
+    animationscreens().editseqlist = [](SeqTable& bytes, SeqTable& types) { return editseqlist(bytes, types); };
 }
 
 }  // namespace qv

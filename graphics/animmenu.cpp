@@ -13,6 +13,8 @@
 #include "graphics/attacktiles.h"
 #include "graphics/pixeleditor.h"
 #include "graphics/screenfx.h"
+#include "graphics/screenfxlist.h"
+#include "graphics/waveform.h"
 
 namespace qv {
 
@@ -56,7 +58,10 @@ void animscreenfx() {
         unabletoopen();
         return;
     }
-    // The list comes with the screen-effect editors.
+    if (editscreenfxlist(defs) != 0) return;
+    int r = writescreendefs(defs);
+    if (r == screenfxnofile) unabletoopen();
+    else if (r == screenfxrefused) showok("  Designated  ", "space exceeded", 88, 88, 2);
 }
 
 namespace {
@@ -87,6 +92,7 @@ void openitem(int i) {
         break;
     }
     case 3: animscreenfx(); break;
+    case 4: editwaveform(0); break;
     default: break;
     }
 }

@@ -69,7 +69,7 @@ int sequsage(SeqTable& bytes, SeqTable& types);
 // written, the image is not marked edited, a console line tells the bytes
 // needed and the result is seqsrefused. A working copy that cannot be opened
 // gives seqsunopened, with nothing written but the image marked edited and
-// its checksum not good, as after every write.
+// its checksum not good, as after every write; so does one whose writes fail.
 enum : int { seqswritten = 0, seqsrefused = 1, seqsunopened = 2 };
 int writeseqs(const SeqTable& bytes);
 

@@ -33,7 +33,7 @@ TEST_F(OptionChooser, KindsAndNames) {
     };
     const Case cases[] = {
         {1, 2, 0, "S"},      {1, 2, 1, "A"},        {1, 2, 2, "?"},      // from the attribute table
-        {2, 4, 4, "SA"},     {3, 7, 0, "1"},        {3, 7, 7, "8"},      // effect types by number for now
+        {2, 4, 4, "SA"},     {3, 7, 0, "fade"},     {3, 7, 7, "vibrate"},   // effect types 1 and 8
         {4, 3, 3, "Abs."},   {5, 4, 2, "encs."},    {6, 3, 1, "Mutant"},
         {7, 2, 1, "jingle"}, {8, 3, 0, "foot"},     {9, 3, 2, "south"},
         {10, 3, 1, "Ocean"}, {11, 3, 1, "bottom"},  {12, 7, 5, "north  "},

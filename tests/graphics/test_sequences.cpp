@@ -1,6 +1,7 @@
 // Graphics sequences: reading them with their types strings, listing their
 // tile cells, and packing the table back into its designated space.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ TEST_F(Sequences, ReadingAndRepackingUnchangedKeepsTheImage) {
     EXPECT_EQ(sequsage(b, t), seqsread);
     ASSERT_EQ(b.size(), 16u);
     EXPECT_EQ(b, qvtest::testseqbytes());
+    EXPECT_EQ(std::set<std::string>(b.begin() + 1, b.end()).size(), 15u);
     EXPECT_EQ(t[0], "kept");
     for (int n = 1; n <= seqcount; ++n) EXPECT_EQ(hexof(t[size_t(n)]), hexof(qvtest::testseqtypes()[size_t(n)])) << n;
 
@@ -233,6 +235,10 @@ TEST_F(Sequences, WorkingCopyThatCannotBeOpened) {
         EXPECT_EQ(b[size_t(n)], "") << n;
         EXPECT_EQ(t[size_t(n)], "") << n;
     }
+
+    std::string kept = "kept", keptt = "kept";
+    EXPECT_EQ(seqinfo(nullptr, 1, kept, keptt), 1);
+    EXPECT_EQ(kept + keptt, "keptkept");
 
     EXPECT_EQ(writeseqs(qvtest::testseqbytes()), seqsunopened);
     EXPECT_FALSE(std::filesystem::exists(g.tempfile));
