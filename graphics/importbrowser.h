@@ -20,10 +20,14 @@ namespace qv {
 //   pickgrabpos (gx, gy, x0, y0, frows, fcols, rows, cols): the source is the
 //     frows x fcols tiles shown on displaygrid at (x0, y0).
 // An empty loadbitmap or loadlftext counts as cancelled; without pickgrabpos
-// a grab takes the candidate's top-left rows x cols tiles.
+// a grab takes the candidate's top-left rows x cols tiles. The pixel editor's
+// Import: when pickimportfile() gives 0, a zero-filled array of its picture's
+// size goes to importgraph(array, mode, rows, cols, colours,
+// ImportCalls{loadbitmap, loadlftext, pickgrabpos}); on 0 the array becomes
+// the edited picture.
 struct ImportCalls {
-    std::function<int(std::vector<int>& picture, int width, int height, ColourMap& colourmap)> loadbitmap;
-    std::function<int(std::vector<int>& picture, int rows, int cols, ColourMap& colourmap)> loadlftext;
+    std::function<int(std::vector<int>& picture, int width, int height, const ColourMap& colourmap)> loadbitmap;
+    std::function<int(std::vector<int>& picture, int rows, int cols, const ColourMap& colourmap)> loadlftext;
     std::function<int(int& gx, int& gy, int x0, int y0, int frows, int fcols, int rows, int cols)> pickgrabpos;
 };
 

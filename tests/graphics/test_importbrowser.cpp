@@ -179,6 +179,38 @@ TEST_F(ImportBrowser, BytesPastTheEndComeInAs0) {
     for (int x = 0; x < 8; ++x) EXPECT_TRUE(showsshade(68 + x, 225, 0)) << x;
 }
 
+TEST_F(ImportBrowser, TheBytePreviewsShowTheCandidateOneByteEitherSide) {
+    makefile(0x1000);
+    auto same = [](const platform::GridData& a, int ax, int ay, const platform::GridData& b, int bx, int by) {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (a.at(ax + x, ay + y) != b.at(bx + x, by + y)) return false;
+        return true;
+    };
+    std::vector<int> pic;
+    browse(pic, 4, 1, 1, "key Esc\n");
+    platform::GridData at0 = shown();
+    browse(pic, 4, 1, 1, "key F\nkey Esc\n");
+    platform::GridData at1 = shown();
+    browse(pic, 4, 1, 1, "key F 2\nkey Esc\n");
+    platform::GridData at2 = shown();
+    EXPECT_FALSE(same(at0, 40, 100, at1, 40, 100));
+    EXPECT_TRUE(same(at0, 36, 224, at0, 40, 100));   // at offset 0, "-1" shows offset 0
+    EXPECT_TRUE(same(at0, 68, 224, at1, 40, 100));
+    EXPECT_TRUE(same(at1, 36, 224, at0, 40, 100));
+    EXPECT_TRUE(same(at1, 68, 224, at2, 40, 100));
+    // In the 2x2 view the previews hold the first candidate's 2 x 2 tiles.
+    browse(pic, 1, 2, 2, "key Esc\n");
+    platform::GridData block0 = shown();
+    browse(pic, 1, 2, 2, "key F\nkey Esc\n");
+    platform::GridData block1 = shown();
+    for (int t = 0; t < 4; ++t) {
+        int dx = 8 * (t % 2), dy = 8 * (t / 2);
+        EXPECT_TRUE(same(block0, 32 + dx, 220 + dy, block0, 44 + dx, 100 + dy)) << t;
+        EXPECT_TRUE(same(block0, 64 + dx, 220 + dy, block1, 44 + dx, 100 + dy)) << t;
+    }
+}
+
 TEST_F(ImportBrowser, TheSizeCycle) {
     makefile(0x1000);
     struct Case {
@@ -326,14 +358,14 @@ TEST_F(ImportBrowser, TheFormatDialog) {
     makefile(0x1000);
     int bitmaps = 0, lftexts = 0, bitmapanswer = 1;
     ImportCalls calls;
-    calls.loadbitmap = [&](std::vector<int>& picture, int w, int h, ColourMap&) {
+    calls.loadbitmap = [&](std::vector<int>& picture, int w, int h, const ColourMap&) {
         ++bitmaps;
         EXPECT_EQ(w, 16);
         EXPECT_EQ(h, 16);
         picture.assign(picture.size(), 0x5A);
         return bitmapanswer;
     };
-    calls.loadlftext = [&](std::vector<int>&, int rows, int cols, ColourMap&) {
+    calls.loadlftext = [&](std::vector<int>&, int rows, int cols, const ColourMap&) {
         ++lftexts;
         EXPECT_EQ(rows, 2);
         EXPECT_EQ(cols, 2);
