@@ -145,10 +145,8 @@ void importpicture(std::vector<int>& edit, int mode, int rows, int cols, const C
     std::vector<int> picture(edit.size(), 0);
     ColourMap colours = display;
     ImportCalls calls;
-    calls.loadbitmap = [](std::vector<int>& pic, int width, int height, ColourMap& map) {
-        return loadbitmap(pic, width, height, map);
-    };
-    calls.loadlftext = [](std::vector<int>& pic, int r, int c, ColourMap& map) { return loadlftext(pic, r, c, map); };
+    calls.loadbitmap = loadbitmap;
+    calls.loadlftext = loadlftext;
     calls.pickgrabpos = pickgrabpos;
     if (importgraph(picture, mode, rows, cols, colours, calls) == 0) edit = picture;
 }
