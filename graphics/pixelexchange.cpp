@@ -43,7 +43,9 @@ bool loadlargepicture(std::vector<int>& out, int rows, int cols) {
     if (rows2 != rows || cols2 != cols) {
         clearcanvas();
         canvastodisplay();
-        drawlpic(g.displaygrid, id, 4 * cols2, 0);
+        // drawlpic centres on x by whole tiles: this puts the left edge at 0
+        // for odd widths too, where the grab box reads it.
+        drawlpic(g.displaygrid, id, 8 * (cols2 / 2), 0);
         if (pickgrabpos(gx, gy, 0, 8 * top2, rows2, cols2, rows, cols) != 0) return false;
     }
     out.assign(size_t(16 * rows * cols), 0);

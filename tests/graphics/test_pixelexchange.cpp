@@ -122,8 +122,16 @@ TEST_F(PixelExchange, LoadInEveryMode) {
          [&] { copied(atktile(2), atktile(5), 16); }},
         {"four attack tiles", AttackTiles, "key Down\nkey Right\nkey Z\n" + load + "key Down 7\nkey Z\n" + save,
          [&] { copied(atktile(1), atktile(7), 64); }},
-        {"attack tile 62 loads nothing in four", AttackTiles, "key Down\nkey Right\nkey Z\n" + load + "key Down 62\nkey Z\n" + save,
+        {"attack tile 61 loads nothing in four", AttackTiles, "key Down\nkey Right\nkey Z\n" + load + "key Down 61\nkey Z\n" + save,
          [] {}},
+        {"attack tile 63 loads nothing in four", AttackTiles, "key Down\nkey Right\nkey Z\n" + load + "key Down 63\nkey Z\n" + save,
+         [] {}},
+        {"attack tile 60 still loads in four", AttackTiles, "key Down\nkey Right\nkey Z\n" + load + "key Down 60\nkey Z\n" + save,
+         [&] { copied(atktile(1), atktile(60), 64); }},
+        {"from the subtile state", LargePics, "key Right 2\nkey Down\nkey Z\nkey Tab\nkey Right\n" + load + "key Right 2\nkey Z\n" + menusave,
+         [&] {
+             for (int t = 0; t < 36; ++t) copied(lpic(2, 1, t), lpic(2, 0, t), 16);
+         }},
         {"menu row", Crystals, "key Z\n" + menurow(5) + "key Left\nkey Z\n" + menusave,
          [&] { copied(g.crystalpos, g.crystalpos + 192, 64); }},
     };
@@ -172,10 +180,20 @@ TEST_F(PixelExchange, CancelledStepsLeaveThePicture) {
         run(Crystals, "key Z\n" + input + save + "key Esc\n");
         expectwritten();
     }
-    // The large picture's grab box.
+    // The large picture's grab box, which shows the chosen picture centred.
     loadimage(img);
-    run(LargePics, "key Down\nkey Z\n" + load + "key Right\nkey Z\nkey Esc\n" + save + "key Esc\n");
+    run(LargePics, "key Down\nkey Z\n" + load + "key Right\nkey Z\nshot " + dir.file("g.bmp") + "\nkey Esc\n" + save +
+                       "key Esc\n");
     expectwritten();
+    platform::GridData s = qvtest::readshot(dir.file("g.bmp"));
+    ASSERT_EQ(s.width, 288);
+    long tile = lpic(1, 0, 6);   // tile (1, 1) of the 5 x 5 picture, at (124 + 8, 100 + 8)
+    for (int y = 1; y < 7; ++y)
+        for (int x = 1; x < 7; ++x) {
+            int lo = img.bytes[size_t(tile + 2 * y)], hi = img.bytes[size_t(tile + 2 * y + 1)];
+            int shade = ((lo >> (7 - x)) & 1) | (((hi >> (7 - x)) & 1) << 1);
+            ASSERT_EQ(s.at(132 + x, 108 + y), palettecolour(g.gamecolours[size_t(shade)])) << x << " " << y;
+        }
     EXPECT_TRUE(platform::listDirectory(dir.file("in/")).size() == 1) << "no export written";
 }
 
