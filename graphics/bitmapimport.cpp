@@ -74,7 +74,6 @@ int pickbitmapgrab(const platform::GridData& image, int width, int height, int& 
         presentscreen();
         waitinput(1);
         if (g.quitflag) break;
-        bool left = false, right = false, up = false, down = false;
         if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
             if (x >= 40 && x < 248 && y >= 40 && y < 208) {
@@ -96,21 +95,18 @@ int pickbitmapgrab(const platform::GridData& image, int width, int height, int& 
             }
             continue;
         }
+        // At the box's limit an arrow scrolls the image instead.
         int k = keycode();
-        up = k == VK_UP;
-        down = k == VK_DOWN;
-        left = k == VK_LEFT;
-        right = k == VK_RIGHT;
-        if (up) {
+        if (k == VK_UP) {
             if (by > 0) --by;
             else if (sy > 0) --sy;
-        } else if (down) {
+        } else if (k == VK_DOWN) {
             if (by < bymax) ++by;
             else if (sy + 168 < image.height) ++sy;
-        } else if (left) {
+        } else if (k == VK_LEFT) {
             if (bx > 0) --bx;
             else if (sx > 0) --sx;
-        } else if (right) {
+        } else if (k == VK_RIGHT) {
             if (bx < bxmax) ++bx;
             else if (sx + 208 < image.width) ++sx;
         } else if (k == VK_RETURN || k == 'Z') {
