@@ -223,6 +223,38 @@ TEST_F(PixelExchange, ColoursWithoutAPickChangeNothingAndASwapTakesOnePass) {
     expectwritten();
 }
 
+TEST_F(PixelExchange, ColoursForEveryCaller) {
+    // Shade 0 becomes 3: Z on entry 0, the selection to 3, Z, Enter.
+    const std::string zeroto3 = "key Z\nkey Right 3\nkey Z\nkey Enter\n";
+    struct Case {
+        const char* what;
+        Path path;
+        std::string input;
+        long offset;
+        int count;
+    };
+    const Case cases[] = {
+        {"title editor", TitleImage, "key Down 2\nkey X\n" + colours + zeroto3 + save, g.titlepos + 32, 16},
+        {"animations menu", AttackTiles, "key Down 2\nkey Z\n" + colours + zeroto3 + save, atktile(2), 16},
+        {"whole small picture, subtile state", SmallPics,
+         "key Down 2\nkey Z\nkey Right 8\nkey Z\nkey Tab\n" + colours + zeroto3 + menusave, spic(4, 0), 256},
+        {"map tiles, menu row", MapTiles, "key Z\n" + menurow(3) + zeroto3 + menusave, maptile(0), 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadimage(img);
+        want = img.bytes;
+        run(c.path, c.input + "key Esc\n");
+        for (long i = 0; i < c.count; i += 2) {
+            int lo = img.bytes[size_t(c.offset + i)], hi = img.bytes[size_t(c.offset + i + 1)];
+            int zero = ~(lo | hi) & 0xFF;
+            want[size_t(c.offset + i)] = uint8_t(lo | zero);
+            want[size_t(c.offset + i + 1)] = uint8_t(hi | zero);
+        }
+        expectwritten();
+    }
+}
+
 TEST_F(PixelExchange, ImportAndExportThroughTheEditor) {
     std::filesystem::create_directory(dir.file("in"));
     std::vector<int> pic(64);
