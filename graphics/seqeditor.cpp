@@ -46,9 +46,8 @@ SeqRowFields seqrowfields(int type) {
     }
 }
 
-const SeqField& fieldof(int type, int field) {
-    static SeqRowFields f;
-    f = seqrowfields(type);
+SeqField fieldof(int type, int field) {
+    SeqRowFields f = seqrowfields(type);
     return field == 2 ? f.second : f.first;
 }
 
@@ -57,13 +56,13 @@ SeqAsk rowasks(int type, int y) {
     SeqAsk ask;
     ask.yesno = [type, y](const std::string& line1, const std::string& line2, int x1, int x2, int fill) {
         if (fill == 1 || fill == 2) {
-            const SeqField& f = fieldof(type, fill);
+            SeqField f = fieldof(type, fill);
             fillbox(g.canvasgrid, f.x, y - 2, f.x + f.width - 1, y + 9, g.entrycolour);
         }
         return askyesno(line1, line2, x1, x2, 3);
     };
     ask.number = [type, y](int& value, int field, int digits) {
-        const SeqField& f = fieldof(type, field);
+        SeqField f = fieldof(type, field);
         return askvalue(value, 1, digits, 3, f.x, f.x + f.width - 1, y - 2, y + 9, 8, 2);
     };
     ask.option = [](int& value, int kind) { return pickoption(value, kind); };
@@ -137,17 +136,19 @@ void drawhelp(int cursortype) {
     drawtext(grid, " arrows:move  LMB:select", 0, lh - 24, g.helplinetextcolour);
     drawtext(grid, " enter:save  esc:cancel  tab:preview", 0, lh - 16, g.helplinetextcolour);
     std::string keys = " ";
-    if (cursortype >= 1 && cursortype <= 6) keys += "Z:edit  ";
-    if (cursortype == 0 || cursortype == 1 || cursortype == 2 || cursortype == 3 || cursortype == 5) keys += "X:insert  ";
-    if (cursortype == 1 || cursortype == 2 || cursortype == 3 || cursortype == 5) keys += "C:delete  ";
+    if (cursortype >= seqact && cursortype <= seqqtile) keys += "Z:edit  ";
+    if (cursortype == seqend || cursortype == seqact || cursortype == seqscreen || cursortype == seqtscenea ||
+        cursortype == seqpos)
+        keys += "X:insert  ";
+    if (cursortype == seqact || cursortype == seqscreen || cursortype == seqtscenea || cursortype == seqpos)
+        keys += "C:delete  ";
     drawtext(grid, keys, 0, lh - 8, g.helplinetextcolour);
 }
 
 // Where the hand points: at the chosen field's text, or left of END.
 int handx(int type, int column) {
     if (type == seqend) return 136;
-    SeqRowFields f = seqrowfields(type);
-    const SeqField& field = column == 1 ? f.second : f.first;
+    SeqField field = fieldof(type, column == 1 ? 2 : 1);
     int offset = (type == seqscreen || (type == seqtscenea && column == 0)) ? 0 : 8;
     return field.x + offset - 16;
 }
@@ -229,8 +230,11 @@ int editseq(std::string& bytes, std::string& types, int origlen, int used, int t
             } else if (y >= 64 && y < 240) {
                 r = (y - 64) / 16;
                 SeqRowFields f = seqrowfields(byteat(v.types, v.top + r));
-                if (f.first.width > 0 && x >= f.first.x && x < f.first.x + f.first.width) action = field1;
-                else if (f.second.width > 0 && x >= f.second.x && x < f.second.x + f.second.width) action = field2;
+                auto inside = [x](const SeqField& field) {
+                    return field.width > 0 && x >= field.x && x < field.x + field.width;
+                };
+                if (inside(f.first)) action = field1;
+                else if (inside(f.second)) action = field2;
                 else if (x >= 16 && x <= 39) action = popup;
             }
         } else {

@@ -1,7 +1,5 @@
 #include "graphics/seqpreview.h"
 
-#include <algorithm>
-
 #include "frame/draw.h"
 #include "frame/input.h"
 #include "frame/textformat.h"
@@ -56,6 +54,25 @@ void showstopface() {
     fillbox(g.displaygrid, 0, g.logicalheight - 8, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
 }
 
+// Draws the tile scene whose header is at p on grid for pass q (the
+// quadrant of Rnd. positions), moving p past what it drew; nothing (and p
+// stays) when p > last or the byte at p is not a tile scene header. Pairs cut
+// off by last are not drawn.
+void drawpreviewscene(int grid, const std::string& bytes, const std::string& types, int last, int& p, int q) {
+    if (p < 0 || p > last || byteat(types, p) != seqtscenea) return;
+    int scene = byteat(bytes, p), count = byteat(bytes, p + 1);
+    p += 2;
+    int mode = scene >> 6;
+    for (int n = 0; n < count && p + 1 <= last; ++n) {
+        int pos = byteat(bytes, p), cell = byteat(bytes, p + 1);
+        p += 2;
+        int x = 0, y = 0, sx = 0, sy = 0;
+        getatkxy(pos, x, y);
+        atkposxy(x, y, mode - 1, q, sx, sy);
+        drawatktile(grid, cell, areax1 + sx, areay1 + sy);
+    }
+}
+
 void sleepframes(int frames) { platform::sleepMs(g.framedelay * frames); }
 
 bool stopasked() {
@@ -101,21 +118,6 @@ void playseq(const std::string& bytes, const std::string& types, int last) {
 }
 
 }  // namespace
-
-void drawpreviewscene(int grid, const std::string& bytes, const std::string& types, int last, int& p, int q) {
-    if (p < 0 || p > last || byteat(types, p) != seqtscenea) return;
-    int scene = byteat(bytes, p), count = byteat(bytes, p + 1);
-    p += 2;
-    int mode = scene >> 6;
-    for (int n = 0; n < count && p + 1 <= last; ++n) {
-        int pos = byteat(bytes, p), cell = byteat(bytes, p + 1);
-        p += 2;
-        int x = 0, y = 0, sx = 0, sy = 0;
-        getatkxy(pos, x, y);
-        atkposxy(x, y, mode - 1, q, sx, sy);
-        drawatktile(grid, cell, areax1 + sx, areay1 + sy);
-    }
-}
 
 void previewseq(const std::string& bytes, const std::string& types) {
     int last = int(bytes.size()) - 1;

@@ -13,11 +13,6 @@ namespace qv {
 // closing of the window take effect after the current scene.
 void previewseq(const std::string& bytes, const std::string& types);
 
-// The scene of the tile scene header at p drawn on grid for pass q (the
-// quadrant of Rnd. positions); p moves past what was drawn. Nothing is drawn
-// (and p stays) when p > last or the byte at p is not a tile scene header.
-void drawpreviewscene(int grid, const std::string& bytes, const std::string& types, int last, int& p, int q);
-
 // 0 chosen (cell holds the chosen cell), 1 cancelled. cell (0..255) is the
 // cell the chooser starts on. Rows below tile 63 on the last page are empty
 // and choose nothing.

@@ -25,6 +25,41 @@ protected:
     }
 };
 
+// The selection moves over the five items without wrapping and stays where
+// it was when an item returns; a click anywhere in an item's 24-pixel band
+// opens it without moving the selection.
+TEST_F(AnimMenu, TheMenuItself) {
+    struct Case {
+        const char* input;
+        int hand;   // the item the hand is on when the menu is left; -1 left by Exit
+    } cases[] = {
+        {"key Esc\n", 0},
+        {"key Up\nkey Esc\n", 0},
+        {"key Down 9\nkey Esc\n", 4},
+        {"key Down 2\nkey Z\nkey Esc\nkey Esc\n", 2},              // the position editor and back
+        {"key Down\nclick 150 115\nkey Esc\nkey Esc\n", 1},        // the gap below Tiles opens Tiles
+        {"key Down 3\nclick 150 216\nclick 150 60\nkey Esc\n", 3},   // below the last band, above Exit
+        {"key Down\nclick 100 70\n", -1},
+        {"close\n", -1},
+    };
+    for (const Case& c : cases) {
+        g.quitflag = 0;
+        platform::clearInput();
+        script(c.input);
+        animgraphicsmenu();
+        EXPECT_EQ(platform::pendingInputs(), 0u) << c.input;
+        if (c.hand < 0) continue;
+        int y = 100 + 24 * c.hand;
+        EXPECT_FALSE(qvtest::sameblock(g.displaygrid, 84, y, g.canvasgrid, 84, y)) << c.input;
+        platform::GridData s = qvtest::shown();
+        const char* items[5] = {"   Tiles    ", " Sequences  ", " Positions  ", " Screen FX  ", "  Waveform  "};
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(qvtest::showstext(s, items[i], 100, 100 + 24 * i, g.buttontextcolour));
+        EXPECT_TRUE(qvtest::showstext(s, "    Exit    ", 96, 68, g.buttontextcolour));
+        EXPECT_TRUE(qvtest::showstext(s, " esc:cancel", 0, 280, g.helplinetextcolour));
+    }
+    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+}
+
 // The pixel editor's Z moves the pixel under its cursor a shade on; Enter saves.
 TEST_F(AnimMenu, TilesWriteOneTileOrABlockOfFourAtTheirOffset) {
     struct Case {
