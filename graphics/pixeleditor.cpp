@@ -5,6 +5,7 @@
 #include "frame/input.h"
 #include "frame/values.h"
 #include "graphics/pixeleditview.h"
+#include "graphics/pixelexchange.h"
 #include "platform/platform.h"
 
 namespace qv {
@@ -13,8 +14,10 @@ namespace {
 enum Button { Clear, ShiftButton, Flip, Colours, NesToGb, Load, Import, Export, Zoom };
 
 struct PixelEditor : PixelEditState {
-    using PixelEditState::PixelEditState;
+    PixelEditor(const std::vector<int>& picture, int m, int rows, int cols, int top)
+        : PixelEditState(picture, m, rows, cols, top), mode(m) {}
     enum Outcome { Going, Saved, Cancelled };
+    int mode;
 
     const PicShape& shape() const { return info.shape; }
     void tocursor(int& py, int& px) const { gridpixel(cursorrow, cursorcol, py, px); }
@@ -58,7 +61,12 @@ struct PixelEditor : PixelEditState {
         case Zoom:
             if (info.picture) enter(state == EditState::Zoom ? EditState::Grid : EditState::Zoom);
             break;
-        default: break;   // Colours, Load, Import and Export are not offered yet
+        // The picture exchange works on the edited copy; the state stays.
+        case Colours: replacepictureshades(edit, display()); break;
+        case Load: loadpicture(edit, mode, shape().down, shape().across); break;
+        case Import: importpicture(edit, mode, shape().down, shape().across, display()); break;
+        case Export: exportpicture(edit, shape().down, shape().across, display()); break;
+        default: break;
         }
     }
 

@@ -1,56 +1,76 @@
-// Reading and writing uncompressed BMP files.
-#include "platform/platform.h"
+// Bitmap files through SDL2's own reader and writer. Neither needs a display
+// or SDL_Init, so the headless back end uses them as the window one does.
+#include <SDL.h>
 
-#include <cstdio>
-#include <cstring>
-#include <fstream>
+#include "platform/platform.h"
 
 namespace platform {
 namespace {
-void put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    b[at] = v & 0xFF;
-    b[at + 1] = (v >> 8) & 0xFF;
+// An SDL write stream into a string, with a position: SDL's writer goes
+// back to fill in the header's offsets and size.
+struct MemOut {
+    std::string bytes;
+    size_t at = 0;
+};
+MemOut* memout(SDL_RWops* rw) { return static_cast<MemOut*>(rw->hidden.unknown.data1); }
+size_t memwrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    MemOut* m = memout(rw);
+    size_t n = size * count;
+    if (m->at + n > m->bytes.size()) m->bytes.resize(m->at + n);
+    m->bytes.replace(m->at, n, static_cast<const char*>(data), n);
+    m->at += n;
+    return count;
 }
-void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
+Sint64 memsize(SDL_RWops* rw) { return Sint64(memout(rw)->bytes.size()); }
+Sint64 memseek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MemOut* m = memout(rw);
+    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(m->at) : Sint64(m->bytes.size());
+    Sint64 to = base + offset;
+    if (to < 0) return -1;
+    m->at = size_t(to);
+    return to;
 }
-uint32_t get16(const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
-uint32_t get32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8) | (uint32_t(b[at + 2]) << 16) | (uint32_t(b[at + 3]) << 24);
-}
+size_t noread(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int noclose(SDL_RWops*) { return 0; }
+
+// Bitmap files larger than this are not read (16384 x 16384 at 32 bits).
+constexpr size_t maxbmpbytes = size_t(1) << 30;
 }  // namespace
 
-bool saveBmp(const GridData& g, const std::string& path) {
-    if (g.width <= 0 || g.height <= 0) return false;
-    size_t rowBytes = (size_t(g.width) * 3 + 3) & ~size_t(3);
-    size_t dataSize = rowBytes * g.height;
-    std::vector<uint8_t> b(54 + dataSize, 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(b, 2, uint32_t(b.size()));
-    put32(b, 10, 54);
-    put32(b, 14, 40);
-    put32(b, 18, uint32_t(g.width));
-    put32(b, 22, uint32_t(g.height));
-    put16(b, 26, 1);
-    put16(b, 28, 24);
-    put32(b, 34, uint32_t(dataSize));
-    put32(b, 38, 2835);
-    put32(b, 42, 2835);
+std::string bmpBytes(const GridData& g) {
+    MemOut out;
+    if (g.width <= 0 || g.height <= 0 || g.pixels.size() < size_t(g.width) * size_t(g.height)) return {};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, g.width, g.height, 24, SDL_PIXELFORMAT_RGB24);
+    if (!s) return {};
+    auto* base = static_cast<uint8_t*>(s->pixels);
     for (int y = 0; y < g.height; ++y) {
-        // BMP rows run bottom to top, pixels as blue, green, red.
-        uint8_t* row = &b[54 + rowBytes * (g.height - 1 - y)];
+        uint8_t* row = base + size_t(y) * size_t(s->pitch);
         for (int x = 0; x < g.width; ++x) {
             Colour c = g.at(x, y);
-            row[3 * x] = (c >> 8) & 0xFF;
-            row[3 * x + 1] = (c >> 16) & 0xFF;
-            row[3 * x + 2] = (c >> 24) & 0xFF;
+            row[3 * x] = uint8_t(c >> 24);
+            row[3 * x + 1] = uint8_t(c >> 16);
+            row[3 * x + 2] = uint8_t(c >> 8);
         }
     }
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-    return bool(f);
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw) {
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = &out;
+        rw->size = memsize;
+        rw->seek = memseek;
+        rw->read = noread;
+        rw->write = memwrite;
+        rw->close = noclose;
+        if (SDL_SaveBMP_RW(s, rw, 0) != 0) out.bytes.clear();
+        SDL_FreeRW(rw);
+    }
+    SDL_FreeSurface(s);
+    return out.bytes;
+}
+
+bool saveBmp(const GridData& g, const std::string& path) {
+    std::string bytes = bmpBytes(g);
+    return !bytes.empty() && writeFileSafely(path, bytes);
 }
 
 bool saveBmp(int grid, const std::string& path) {
@@ -59,32 +79,30 @@ bool saveBmp(int grid, const std::string& path) {
 }
 
 bool loadBmp(const std::string& path, GridData& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return false;
-    uint32_t offset = get32(b, 10);
-    int32_t w = int32_t(get32(b, 18));
-    int32_t h = int32_t(get32(b, 22));
-    uint32_t bpp = get16(b, 28);
-    uint32_t compression = get32(b, 30);
-    bool topDown = h < 0;
-    if (topDown) h = -h;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || (bpp != 24 && bpp != 32) || (compression != 0 && compression != 3))
-        return false;
-    size_t rowBytes = (size_t(w) * (bpp / 8) + 3) & ~size_t(3);
-    if (offset > b.size() || b.size() - offset < rowBytes * size_t(h)) return false;
-    out.width = w;
-    out.height = h;
-    out.pixels.assign(size_t(w) * h, 0);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = &b[offset + rowBytes * size_t(topDown ? y : h - 1 - y)];
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = row + x * (bpp / 8);
-            out.pixels[size_t(y) * w + x] = rgb(p[2], p[1], p[0]);
+    // Read through the one checked reader, so a pipe or a device is never opened.
+    std::string bytes;
+    if (!readRegularFile(path, bytes, maxbmpbytes) || bytes.empty()) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return false;
+    SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+    if (!loaded) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return false;
+    bool ok = s->w > 0 && s->h > 0 && SDL_LockSurface(s) == 0;
+    if (ok) {
+        out.width = s->w;
+        out.height = s->h;
+        out.pixels.assign(size_t(s->w) * size_t(s->h), 0);
+        const auto* base = static_cast<const uint8_t*>(s->pixels);
+        for (int y = 0; y < s->h; ++y) {
+            const uint8_t* row = base + size_t(y) * size_t(s->pitch);
+            for (int x = 0; x < s->w; ++x) out.pixels[size_t(y) * size_t(s->w) + size_t(x)] = rgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
         }
+        SDL_UnlockSurface(s);
     }
-    return true;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 }  // namespace platform

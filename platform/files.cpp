@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 
 #include "platform/platform.h"
@@ -136,8 +137,14 @@ std::vector<DirEntry> listDirectory(const std::string& path) {
     return out;
 }
 
-bool copyFileSafely(const std::string& from, const std::string& toIn) {
-    // Saving over a link writes the file it points to, and the link stays.
+namespace {
+// Writes a file whole through a new name in the target's folder: fill writes
+// the contents to the open descriptor, the file is flushed to disk and then
+// renamed over the target, so the target is never left half-written. A link
+// as the target writes the file it points to, and the link stays. false (the
+// target as it was, the temporary file removed) on any failure, and for an
+// existing target that is not a regular file.
+bool writeThroughTemp(const std::string& toIn, const std::function<bool(int)>& fill) {
     std::string to = toIn;
     struct stat lst;
     if (::lstat(toIn.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
@@ -146,14 +153,12 @@ bool copyFileSafely(const std::string& from, const std::string& toIn) {
             std::free(real);
         }
     }
-    // Neither end may be a pipe, a device or a folder: a pipe would block and a
-    // device copy without end.
+    // The target may not be a pipe, a device or a folder.
     FileKind target = fileKind(to);
     if (target != FileKind::Missing && target != FileKind::Regular) return false;
-    int in = openregular(from);
-    if (in < 0) return false;
     std::string dir = to.substr(0, to.find_last_of('/') + 1);
     std::string base = to.substr(dir.size());
+    if (base.empty()) return false;
     static std::mt19937 rng(std::random_device{}());
     std::string tmp;
     int out = -1;
@@ -162,40 +167,52 @@ bool copyFileSafely(const std::string& from, const std::string& toIn) {
         out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (out < 0 && errno != EEXIST) break;
     }
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    std::vector<char> buf(1 << 16);
-    for (;;) {
-        ssize_t n = ::read(in, buf.data(), buf.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        if (n == 0) break;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(out, buf.data() + done, size_t(n - done));
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok) break;
-    }
+    if (out < 0) return false;
+    bool ok = fill(out);
     // Keep the permissions of a file being replaced.
     struct stat st;
     if (ok && ::stat(to.c_str(), &st) == 0) ::fchmod(out, st.st_mode & 07777);
     if (ok && ::fsync(out) != 0) ok = false;
     if (::close(out) != 0) ok = false;
-    ::close(in);
     if (ok && ::rename(tmp.c_str(), to.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmp.c_str());
     return ok;
+}
+
+bool writeAll(int out, const char* data, size_t n) {
+    for (size_t done = 0; done < n;) {
+        ssize_t w = ::write(out, data + done, n - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += size_t(w);
+    }
+    return true;
+}
+}  // namespace
+
+bool copyFileSafely(const std::string& from, const std::string& to) {
+    int in = openregular(from);
+    if (in < 0) return false;
+    bool ok = writeThroughTemp(to, [&](int out) {
+        std::vector<char> buf(1 << 16);
+        for (;;) {
+            ssize_t n = ::read(in, buf.data(), buf.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (n == 0) return true;
+            if (!writeAll(out, buf.data(), size_t(n))) return false;
+        }
+    });
+    ::close(in);
+    return ok;
+}
+
+bool writeFileSafely(const std::string& path, const std::string& bytes) {
+    return writeThroughTemp(path, [&](int out) { return writeAll(out, bytes.data(), bytes.size()); });
 }
 
 }  // namespace platform

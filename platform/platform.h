@@ -51,10 +51,16 @@ void copyGrid(int dst, int src);   // the whole of src at (0,0) of dst
 // Nearest-neighbour copy of the whole of src stretched over the whole of dst.
 void copyScaled(int dst, int src);
 
-// 24-bit BMP of a grid's pixels; false when the file cannot be written.
+// Bitmap files, read and written by SDL2 (no display needed).
+// A 24-bit bitmap of a grid's pixels, written as writeFileSafely does; false
+// when the file cannot be written (an existing file is then as it was).
 bool saveBmp(int grid, const std::string& path);
 bool saveBmp(const GridData& grid, const std::string& path);
-// Reads a 24- or 32-bit uncompressed BMP into a grid's pixel array.
+// The bytes of a 24-bit bitmap file of the pixels; empty when SDL2 fails.
+std::string bmpBytes(const GridData& grid);
+// Reads any bitmap file SDL2 reads (palette, 24- or 32-bit ...) into a
+// pixel array of colour words; false for a file that is not a readable
+// regular file or not a bitmap.
 bool loadBmp(const std::string& path, GridData& out);
 
 // ---------------------------------------------------------------- back ends
@@ -162,6 +168,10 @@ std::vector<DirEntry> listDirectory(const std::string& path);
 // half-written. false (and the target as it was) on any failure, and for a
 // source or an existing target that is not a regular file (links followed).
 bool copyFileSafely(const std::string& from, const std::string& to);
+// Writes bytes as the whole of a file in the same way: through a new name in
+// the target's folder renamed over it. false (and the target as it was) when
+// any step fails.
+bool writeFileSafely(const std::string& path, const std::string& bytes);
 
 // ---------------------------------------------------------------- headless input
 // One input of the headless queue, in window pixels for the mouse.

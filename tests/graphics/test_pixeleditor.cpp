@@ -106,6 +106,7 @@ TEST_F(PixelEditor, TheButtonsOfTheMenuState) {
         const char* what;
         int row;
         std::vector<int> want;
+        std::string then = "";   // the input of a dialog the row opens
     };
     std::vector<int> flipped = start, nes = start;
     flippicture(flipped, s);
@@ -114,14 +115,14 @@ TEST_F(PixelEditor, TheButtonsOfTheMenuState) {
         {"clear", 0, std::vector<int>(64, 0)},
         {"flip", 2, flipped},
         {"NES>GB", 4, nes},
-        {"colours waits for later", 3, start},
+        {"colours applied without a pick", 3, start, "key Enter\n"},
         {"zoom is not offered", 8, start},
     };
     for (const Case& c : cases) {
         std::vector<int> pic = start;
         std::string input = "key Backspace\n";
         if (c.row) input += "key Down " + std::to_string(c.row) + "\n";
-        EXPECT_EQ(edit(pic, 1, 2, 2, 3, input + "key Z\n" + savebutton), 0) << c.what;
+        EXPECT_EQ(edit(pic, 1, 2, 2, 3, input + "key Z\n" + c.then + savebutton), 0) << c.what;
         EXPECT_EQ(pic, c.want) << c.what;
     }
 }
