@@ -77,6 +77,8 @@ struct Browser {
 
     long P() const { return picturebytes(fmt, R, C); }
     bool paired() const { return view == View::Block && fmt.pair; }
+    // A browse size of 0 gives candidates without tiles: none are drawn and
+    // the previews stay empty, but the hand and the grab work as for any size.
     bool empty() const { return R <= 0 || C <= 0; }
     // The bytes the view covers from the offset: in the pair view both
     // candidates of a row share their bytes.
@@ -202,7 +204,6 @@ struct Browser {
 
     void drawoverlay() {
         canvastodisplay();
-        if (empty()) return;
         if (view == View::Picture)
             drawhand(g.displaygrid, 84 - 4 * C, 144 - 4 * R);
         else
@@ -271,7 +272,6 @@ struct Browser {
 
     // The candidate a click picks, false when none.
     bool clickedcandidate(int x, int y, int& i, int& j) const {
-        if (empty()) return false;
         if (view == View::Picture) {
             i = j = 0;
             return y >= 144 - 4 * R && y < 144 + 4 * R && x >= 100 - 4 * C && x <= 100 + 4 * C;
@@ -442,10 +442,8 @@ int Browser::run() {
                 break;
             case 'Z':
             case VK_RETURN:
-                if (!empty()) {
-                    grabi = si;
-                    grabj = sj;
-                }
+                grabi = si;
+                grabj = sj;
                 break;
             case VK_TAB:
             case 'J': jump(); break;

@@ -420,11 +420,32 @@ TEST_F(ImportBrowser, TheFormatDialog) {
 
 TEST_F(ImportBrowser, ASizeOf0ShowsNoCandidates) {
     makefile(0x1000);
-    std::vector<int> pic;
-    EXPECT_EQ(browse(pic, 4, 1, 1, "key H\ntype 0\nkey Enter\nkey Z\nclick 100 144\nkey Down 3\nkey Esc\n"), 1);
-    for (int y = 92; y <= 195; y += 5)
-        for (int x = 32; x <= 167; x += 5) EXPECT_EQ(pixel(x, y), colour(g.spritebgcolour)) << x << "," << y;
-    EXPECT_EQ(pixel(36, 224), colour(g.spritebgcolour));
+    struct Case {
+        const char* what;
+        std::string input;
+        int result;
+        int handx, handy;   // the hand of the picture view, 84 - 4C, 144 - 4R
+    };
+    const Case cases[] = {
+        {"H 0: a click where the candidate would be and Down do nothing",
+         "key H\ntype 0\nkey Enter\nclick 100 144\nkey Down 3\nkey Esc\n", 1, 80, 144},
+        // The one candidate has no tiles: grabbing it gives shade 0 throughout.
+        {"H 0: Z grabs the candidate", "key H\ntype 0\nkey Enter\nkey Z\n", 0, 80, 144},
+        {"W 0: a click on the candidate's middle grabs it", "key W\ntype 0\nkey Enter\nclick 100 142\n", 0, 84, 140},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> pic;
+        EXPECT_EQ(browse(pic, 4, 1, 1, c.input), c.result) << c.what;
+        EXPECT_EQ(pic, std::vector<int>(16, 0)) << c.what;
+        if (c.result != 1) continue;
+        for (int y = 92; y <= 195; y += 5)
+            for (int x = 32; x <= 167; x += 5)
+                if (x < c.handx || x >= c.handx + 16 || y < c.handy || y >= c.handy + 16) {
+                    EXPECT_EQ(pixel(x, y), colour(g.spritebgcolour)) << x << "," << y;
+                }
+        EXPECT_NE(pixel(c.handx + 8, c.handy + 8), colour(g.spritebgcolour)) << c.what;
+        EXPECT_EQ(pixel(36, 224), colour(g.spritebgcolour));
+    }
 }
 
 TEST_F(ImportBrowser, StartFormatAndViewFollowTheMode) {
