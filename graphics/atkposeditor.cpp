@@ -220,8 +220,8 @@ int editatkpos(int& pos, int caller, int mode) {
         }
         if (choose < 0) continue;
         int p = e.first + choose;
+        // A click chooses its row without moving the hand.
         if (p < 0 || p > lastatkpos) continue;
-        e.row = choose;
         if (caller == 1) {
             pos = p;
             return 0;

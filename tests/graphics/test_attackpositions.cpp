@@ -113,10 +113,11 @@ TEST_F(PositionEditor, XAndYWrapAndEscapeWritesNothing) {
 
 // The top-left cell in the mode Rel. gives X = 0xC0, Y = 0xE8; the cell
 // (8, 2) the point (64, 16), X = 0, Y = 0xF8; the arrow buttons and OK work
-// as the keys do.
+// as the keys do. A click on the row of position 1 edits it but leaves the
+// hand on position 0, which Z edits next.
 TEST_F(PositionEditor, ClicksOnTheBattleAreaInTheModeRel) {
-    runmenu(Positions, "key Z\nclick 35 186\nkey Z\n"
-                       "key Down\nkey Z\nclick 100 201\nclick 250 220\nclick 210 240\nkey Esc\n",
+    runmenu(Positions, "click 80 81\nclick 100 201\nclick 250 220\nclick 210 240\n"
+                       "key Z\nclick 35 186\nkey Z\nkey Esc\n",
         true);
     want[size_t(at(0))] = 0xE8;
     want[size_t(at(0)) + 1] = 0xC0;
