@@ -158,8 +158,8 @@ TEST_F(PositionEditor, UsedInCountsOnlyBytesTypedAsPositions) {
     EXPECT_TRUE(qvtest::showstext(b, "1 ", 136, 64, g.paneltextcolour)) << "row of position 3";
 }
 
-// Four markers in the mode Rnd. for the position (0, 0), the first in the
-// cursor colour; the point (16, 248) of Abs. lies outside and gets none.
+// Four filled 9 x 9 markers in the mode Rnd. for the position (0, 0), the
+// first in the cursor colour; the point (16, 248) of Abs. lies outside and gets none.
 TEST_F(PositionEditor, MarkersOfTheModes) {
     setpos(0, 0x00, 0x00);
     setpos(1, 0xF8, 0x10);
@@ -175,7 +175,9 @@ TEST_F(PositionEditor, MarkersOfTheModes) {
                  {88, 40, g.altcursorcolour}};
     for (const Mark& m : marks) {
         EXPECT_EQ(rnd.at(32 + m.sx, 184 + m.sy), palettecolour(m.colour)) << m.sx << "," << m.sy;
+        EXPECT_EQ(rnd.at(36 + m.sx, 188 + m.sy), palettecolour(m.colour)) << m.sx << "," << m.sy;
         EXPECT_EQ(rnd.at(40 + m.sx, 192 + m.sy), palettecolour(m.colour)) << m.sx << "," << m.sy;
+        EXPECT_NE(rnd.at(41 + m.sx, 192 + m.sy), palettecolour(m.colour)) << m.sx << "," << m.sy;
     }
     EXPECT_TRUE(qvtest::showstext(abs, "Abs.", 80, 164, g.paneltextcolour));
     for (int y = 184; y < 248; ++y)
