@@ -97,7 +97,8 @@ void PositionEditor::draw() const {
     drawhelpline(c, caller == 0 ? esc + "  tab:mode" : esc, 0);
 }
 
-// The marker boxes of position bytes (x, y): one point, four in the mode Rnd.
+// The marker boxes of position bytes (x, y), filled 9 x 9 from the point's
+// top-left: one point, four in the mode Rnd.
 void PositionEditor::mark(int x, int y, int m) const {
     int d = g.displaygrid;
     for (int q = 0; q < (m == posrnd ? 4 : 1); ++q) {
@@ -105,11 +106,7 @@ void PositionEditor::mark(int x, int y, int m) const {
         atkposxy(x, y, m, q, sx, sy);
         if (sx < 0 || sy < 0 || sx + 7 > 159 || sy + 7 > 63) continue;
         int colour = q == 0 ? g.cursorcolour : g.altcursorcolour;
-        int x1 = 32 + sx, y1 = 184 + sy, x2 = 40 + sx, y2 = 192 + sy;
-        drawline(d, x1, y1, x2, y1, colour);
-        drawline(d, x1, y2, x2, y2, colour);
-        drawline(d, x1, y1, x1, y2, colour);
-        drawline(d, x2, y1, x2, y2, colour);
+        fillbox(d, 32 + sx, 184 + sy, 40 + sx, 192 + sy, colour);
     }
 }
 
@@ -220,8 +217,8 @@ int editatkpos(int& pos, int caller, int mode) {
         }
         if (choose < 0) continue;
         int p = e.first + choose;
+        // A click chooses its row without moving the hand.
         if (p < 0 || p > lastatkpos) continue;
-        e.row = choose;
         if (caller == 1) {
             pos = p;
             return 0;

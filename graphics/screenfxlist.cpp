@@ -200,6 +200,7 @@ int editscreenfxlist(std::vector<std::string>& defs) {
         presentscreen();
         waitinput();
         bool save = false, cancel = g.quitflag != 0, select = false;
+        int selrow = row;   // a click selects its row without moving the cursor
         if (!cancel && g.clickgrid) {
             int x = g.clickx, y = g.clicky;
             if (y >= 16 && y < 32 && x >= 16 && x < 80) save = true;
@@ -209,7 +210,7 @@ int editscreenfxlist(std::vector<std::string>& defs) {
             } else if (x >= 16 && x <= 47 && y >= 248 && y < 256) {
                 if (top + listrows <= 15) ++top;
             } else if (x >= 16 && x <= 47 && y >= 52 && y <= 247 && (y - 52) / 16 < listrows) {
-                row = (y - 52) / 16;
+                selrow = (y - 52) / 16;
                 select = true;
             }
         } else if (!cancel) {
@@ -241,7 +242,7 @@ int editscreenfxlist(std::vector<std::string>& defs) {
             return 0;
         }
         if (select) {
-            size_t id = size_t(top + row);
+            size_t id = size_t(top + selrow);
             if (id > 15) continue;
             ScreenEffectList def = defs[id];
             if (editscreendef(def, int(defs[id].size()), used, total) == 0) {

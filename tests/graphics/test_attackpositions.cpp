@@ -113,10 +113,11 @@ TEST_F(PositionEditor, XAndYWrapAndEscapeWritesNothing) {
 
 // The top-left cell in the mode Rel. gives X = 0xC0, Y = 0xE8; the cell
 // (8, 2) the point (64, 16), X = 0, Y = 0xF8; the arrow buttons and OK work
-// as the keys do.
+// as the keys do. A click on the row of position 1 edits it but leaves the
+// hand on position 0, which Z edits next.
 TEST_F(PositionEditor, ClicksOnTheBattleAreaInTheModeRel) {
-    runmenu(Positions, "key Z\nclick 35 186\nkey Z\n"
-                       "key Down\nkey Z\nclick 100 201\nclick 250 220\nclick 210 240\nkey Esc\n",
+    runmenu(Positions, "click 80 81\nclick 100 201\nclick 250 220\nclick 210 240\n"
+                       "key Z\nclick 35 186\nkey Z\nkey Esc\n",
         true);
     want[size_t(at(0))] = 0xE8;
     want[size_t(at(0)) + 1] = 0xC0;
@@ -157,8 +158,8 @@ TEST_F(PositionEditor, UsedInCountsOnlyBytesTypedAsPositions) {
     EXPECT_TRUE(qvtest::showstext(b, "1 ", 136, 64, g.paneltextcolour)) << "row of position 3";
 }
 
-// Four markers in the mode Rnd. for the position (0, 0), the first in the
-// cursor colour; the point (16, 248) of Abs. lies outside and gets none.
+// Four filled 9 x 9 markers in the mode Rnd. for the position (0, 0), the
+// first in the cursor colour; the point (16, 248) of Abs. lies outside and gets none.
 TEST_F(PositionEditor, MarkersOfTheModes) {
     setpos(0, 0x00, 0x00);
     setpos(1, 0xF8, 0x10);
@@ -174,7 +175,9 @@ TEST_F(PositionEditor, MarkersOfTheModes) {
                  {88, 40, g.altcursorcolour}};
     for (const Mark& m : marks) {
         EXPECT_EQ(rnd.at(32 + m.sx, 184 + m.sy), palettecolour(m.colour)) << m.sx << "," << m.sy;
+        EXPECT_EQ(rnd.at(36 + m.sx, 188 + m.sy), palettecolour(m.colour)) << m.sx << "," << m.sy;
         EXPECT_EQ(rnd.at(40 + m.sx, 192 + m.sy), palettecolour(m.colour)) << m.sx << "," << m.sy;
+        EXPECT_NE(rnd.at(41 + m.sx, 192 + m.sy), palettecolour(m.colour)) << m.sx << "," << m.sy;
     }
     EXPECT_TRUE(qvtest::showstext(abs, "Abs.", 80, 164, g.paneltextcolour));
     for (int y = 184; y < 248; ++y)

@@ -107,11 +107,14 @@ TEST_F(ScreenFxList, TheListShowsSizesAndTheFirstTwoEffects) {
     EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
 }
 
-// Insert "flash" before the first byte of definition 2: every definition
-// after it moves one byte on, and so do their pointers.
+// Insert "flash" before the first byte of definition 2, opened by a click
+// on its row: every definition after it moves one byte on, and so do their
+// pointers. The cursor stays on definition 1, whose byte Z and C then delete.
 TEST_F(ScreenFxList, AnInsertRepacksTheDefinitionsAndTheirPointers) {
-    runmenu(ScreenFx, "key Down\nkey Z\nkey X\nkey Down 2\nkey Z\nkey Enter\nkey Enter\n", true);
+    runmenu(ScreenFx, "click 30 75\nkey X\nkey Down 2\nkey Z\nkey Enter\nkey Z\nkey C\nkey Enter\nkey Enter\n",
+        true);
     std::vector<std::string> defs = qvtest::screenfxdefs();
+    defs[1] = bytes({0});
     defs[2] = bytes({3, 2, 6, 0});
     expecttable(defs);
     EXPECT_EQ(g.editedflag, 1);
