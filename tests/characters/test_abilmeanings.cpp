@@ -168,7 +168,7 @@ TEST_F(Meanings, ValueLinesAndWhatEachEntryStores) {
         {39, 3, 0, "    5 ~   8", "type 4\nkey Enter\n", 0, true},
         {35, 7, 0, "    0 ~   7", "type 8\nkey Enter\n", 8, true},
         // Hex entries.
-        {42, 0x3C, 0, "   3C", "type A5\nkey Enter\n", 0xA5, true},
+        {42, 0x3C, 0, "     3C", "type A5\nkey Enter\n", 0xA5, true},
         // Statuses: codes 2 and 43 name and tick the clear bits.
         {2, 0xFF, 0, "  None", "key Z\nkey Enter\n", 0xFE, true},
         {2, 0xF7, 0, "  Blind", "key Down 3\nkey Z\nkey Enter\n", 0xFF, true},
