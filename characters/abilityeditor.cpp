@@ -195,6 +195,13 @@ bool editrow(int id, int row, const Shown& s) {
     }
 }
 
+// One id back or on; false (nothing happens) past either end.
+bool stepid(int& id, int step) {
+    if (id + step < 0 || id + step > g.abilmax) return false;
+    id += step;
+    return true;
+}
+
 }  // namespace
 
 void editabils(int& id) {
@@ -219,11 +226,9 @@ void editabils(int& id) {
             int y = g.clicky;
             if (clickin(160, 40, 263, 55)) return;
             if (clickin(44, 40, 51, 47)) {
-                if (id > 0) --id;
-                rebuild = true;
+                rebuild = stepid(id, -1);
             } else if (clickin(60, 40, 67, 47)) {
-                if (id < g.abilmax) ++id;
-                rebuild = true;
+                rebuild = stepid(id, 1);
             } else if (clickin(72, 0, 143, g.logicalheight - 1)) {
                 int q = (y - 52) / 16, rest = (y - 52) - 16 * q;
                 if (rest >= 0 && rest <= 15 && q >= 0 && q <= lastrow) choose = q;
@@ -242,14 +247,8 @@ void editabils(int& id) {
         } else {
             switch (keycode()) {
             case VK_ESCAPE: return;
-            case VK_LEFT:
-                if (id > 0) --id;
-                rebuild = true;
-                break;
-            case VK_RIGHT:
-                if (id < g.abilmax) ++id;
-                rebuild = true;
-                break;
+            case VK_LEFT: rebuild = stepid(id, -1); break;
+            case VK_RIGHT: rebuild = stepid(id, 1); break;
             case VK_UP:
                 if (row > 0) --row;
                 break;

@@ -82,19 +82,20 @@ bool editmeaning(int code, int& v, int x, int id, int ox, int oy, int rowy) {
         if (togglebits(bits, 2, id, 0) == 0) v = ~bits & 0xFF;
         return v != before;
     }
-    case MeaningEntry::character:
-        if (!pickfailsvs(v)) return false;
-        return v != before;
+    // A choice made in a chooser counts as a change, even of the same value.
+    case MeaningEntry::character: return pickfailsvs(v);
     case MeaningEntry::ability: {
         int chosen = v;
-        if (pickability(chosen, 0) == 0) v = chosen;
-        return v != before;
+        if (pickability(chosen, 0) != 0) return false;
+        v = chosen;
+        return true;
     }
     case MeaningEntry::attribute:
     case MeaningEntry::raises: {
         int chosen = v;
-        if (pickoption(chosen, meaningentry(code) == MeaningEntry::attribute ? 1 : 2) == 0) v = chosen;
-        return v != before;
+        if (pickoption(chosen, meaningentry(code) == MeaningEntry::attribute ? 1 : 2) != 0) return false;
+        v = chosen;
+        return true;
     }
     }
     if (!accepted) return false;

@@ -103,6 +103,7 @@ std::string linetext(int code, int v, int x) {
     case 24: return d3(v) + " +A +?";
     case 25: return d3(x + v) + " +A +?";
     case 27: return daidname(v);
+    case 42: return "   " + hexdigits(v & 0xFF, 2);
     case 35: return d3(0) + " ~ " + d3(v);
     case 37: return d3(v) + " /attr";
     case 38: return d4(10 * v);
@@ -158,8 +159,6 @@ MeaningEntry meaningentry(int code) { return known(code) ? meanings[code].entry 
 
 std::string meaningline(int code, int v, int x) {
     if (meaningshow(code) != MeaningShow::line) return "";
-    // The hex power sits under the last two digits of a decimal line.
-    if (code == 42) return "   " + hexdigits(v & 0xFF, 2);
     return "  " + linetext(code, v, x);
 }
 

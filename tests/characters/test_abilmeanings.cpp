@@ -168,7 +168,7 @@ TEST_F(Meanings, ValueLinesAndWhatEachEntryStores) {
         {39, 3, 0, "    5 ~   8", "type 4\nkey Enter\n", 0, true},
         {35, 7, 0, "    0 ~   7", "type 8\nkey Enter\n", 8, true},
         // Hex entries.
-        {42, 0x3C, 0, "   3C", "type A5\nkey Enter\n", 0xA5, true},
+        {42, 0x3C, 0, "     3C", "type A5\nkey Enter\n", 0xA5, true},
         // Statuses: codes 2 and 43 name and tick the clear bits.
         {2, 0xFF, 0, "  None", "key Z\nkey Enter\n", 0xFE, true},
         {2, 0xF7, 0, "  Blind", "key Down 3\nkey Z\nkey Enter\n", 0xFF, true},
@@ -185,17 +185,19 @@ TEST_F(Meanings, ValueLinesAndWhatEachEntryStores) {
         // Option choosers.
         {27, 1, 0, "  D", "key Down 2\nkey Z\n", 2, true},
         {27, 1, 0, "  D", "key Down 2\nkey Esc\n", 1, false},
+        {27, 0, 0, "  S", "key Z\n", 0, true},   // the same value chosen again
         {41, 4, 0, "  SA", "key Down 3\nkey Z\n", 3, true},
         {41, 0, 0, "  None", "key Down 7\nkey Z\nkey Esc\n", 0, false},   // past the last value
         {41, 5, 0, "  ?", "key Z\n", 0, true},
         // The character chooser: charmax asks whether the value stands above every character.
         {18, 3, 0, nullptr, "key Down\nkey Z\n", 4, true},
         {18, cm, 0, nullptr, "key Z\nkey Z\n", 0xC8, true},
-        {18, cm, 0, nullptr, "key Z\nkey Right\nkey Z\n", cm, false},
+        {18, cm, 0, nullptr, "key Z\nkey Right\nkey Z\n", cm, true},   // chosen again: a change
         {18, 3, 0, nullptr, "key Esc\n", 3, false},
         // The ability chooser.
         {40, 5, 0, nullptr, "key Down\nkey Z\n", 6, true},
         {40, 5, 0, nullptr, "key Esc\n", 5, false},
+        {40, 5, 0, nullptr, "key Z\n", 5, true},
         // Code 0: two hex digits in the row's own box.
         {0, 0x12, 0, nullptr, "type 7F\nkey Enter\n", 0x7F, true},
     };
