@@ -37,12 +37,11 @@ std::string lastpath() {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
+}  // namespace
 
-// The working copy itself, by whatever spelling of its path.
 bool isworkingcopy(const std::string& path) {
     return path == g.tempfile || platform::sameFile(path, g.tempfile);
 }
-}  // namespace
 
 int loadrom() {
     std::string path = g.currentfile;

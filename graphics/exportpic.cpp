@@ -3,15 +3,14 @@
 #include "frame/draw.h"
 #include "frame/fileselector.h"
 #include "frame/input.h"
+#include "frame/romfile.h"
 #include "graphics/picturefiles.h"
 
 namespace qv {
 
-bool isworkingcopypath(const std::string& path) { return path == g.tempfile || platform::sameFile(path, g.tempfile); }
-
 int pickexportfile(const std::string& ext) {
     std::string path = g.graphicsfile.empty() ? g.currentfile : g.graphicsfile;
-    if (fileselector(path, 1, 1, ext) != 0 || isworkingcopypath(path)) return 1;
+    if (fileselector(path, 1, 1, ext) != 0 || isworkingcopy(path)) return 1;
     g.graphicsfile = path;
     return 0;
 }

@@ -12,10 +12,6 @@
 
 namespace qv {
 
-// The path of the working copy itself, by whatever spelling (a "./", a
-// doubled "/", a link).
-bool isworkingcopypath(const std::string& path);
-
 // Asks for a file to write through the file selector in save mode (a typed
 // name without a dot gets ext). 0 chosen (the path in graphicsfile), 1
 // cancelled or the working copy chosen (graphicsfile unchanged).

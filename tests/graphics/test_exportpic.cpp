@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/romfile.h"
 #include "frame/values.h"
 #include "graphics/exportpic.h"
 #include "graphics/picturefiles.h"
@@ -142,8 +143,8 @@ TEST_F(Export, TheWorkingCopyIsRefusedByAnySpelling) {
             EXPECT_EQ(workingcopy(), before) << folder;
         }
     }
-    EXPECT_TRUE(isworkingcopypath(dir.path() + "./work.tmp"));
-    EXPECT_FALSE(isworkingcopypath(dir.file("other.tmp")));
+    EXPECT_TRUE(isworkingcopy(dir.path() + "./work.tmp"));
+    EXPECT_FALSE(isworkingcopy(dir.file("other.tmp")));
 }
 
 TEST_F(Export, AFailedWriteGives1AndLeavesTheFileAsItWas) {
