@@ -6,6 +6,7 @@
 #include "frame/draw.h"
 #include "frame/fileselector.h"
 #include "frame/input.h"
+#include "frame/romfile.h"
 #include "frame/textformat.h"
 #include "graphics/customformat.h"
 #include "graphics/tileformats.h"
@@ -483,7 +484,7 @@ int Browser::run() {
 int pickimportfile() {
     std::string path = g.graphicsfile.empty() ? g.currentfile : g.graphicsfile;
     if (fileselector(path, 0, 1, "") != 0) return 1;
-    if (path == g.tempfile || platform::sameFile(path, g.tempfile)) return 1;
+    if (isworkingcopy(path)) return 1;
     g.graphicsfile = path;
     return 0;
 }
