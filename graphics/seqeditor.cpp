@@ -167,7 +167,7 @@ void drawseqeditor(const SeqEditView& v) {
     drawtext(grid, "total:", 128, 16, g.paneltextcolour);
     drawtext(grid, rightjustified(tot, 3), 184, 16, tot > v.total ? g.warningcolour : g.paneltextcolour);
     drawglyph(grid, '/', 208, 16, g.paneltextcolour);
-    drawtext(grid, rightjustified(v.total, 3), 216, 16, g.paneltextcolour);
+    drawtext(grid, std::to_string(v.total), 216, 16, g.paneltextcolour);
     static const char* const buttons[3] = {"   Save   ", "  Cancel  ", " Preview  "};
     static const int textx[3] = {16, 104, 196};
     for (int k = 0; k < 3; ++k) {

@@ -124,7 +124,7 @@ TEST_F(SeqEditor, SaveOverTheSpaceAsks) {
 }
 
 TEST_F(SeqEditor, RowsShowEachRoleWithItsFields) {
-    run(seqb, seqt, "key Esc\n", 300, 852);
+    run(seqb, seqt, "key Esc\n", 60, 90);
     platform::GridData s = qvtest::shown();
     struct Text {
         std::string text;
@@ -148,8 +148,8 @@ TEST_F(SeqEditor, RowsShowEachRoleWithItsFields) {
     EXPECT_TRUE(qvtest::showstext(s, "current:", 16, 16, g.paneltextcolour));
     EXPECT_TRUE(qvtest::showstext(s, "  7", 88, 16, g.paneltextcolour));
     EXPECT_TRUE(qvtest::showstext(s, "total:", 128, 16, g.paneltextcolour));
-    EXPECT_TRUE(qvtest::showstext(s, "300", 184, 16, g.paneltextcolour));
-    EXPECT_TRUE(qvtest::showstext(s, "/852", 208, 16, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, " 60", 184, 16, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "/90", 208, 16, g.paneltextcolour)) << "the space is not padded";
     // The tile cell beside its ID field, as the drawer draws it.
     int ref = platform::createGrid(8, 8);
     platform::clearGrid(ref, palettecolour(g.panelcolour));

@@ -75,18 +75,36 @@ const std::string flashact = bytes({0x21, 0x48, 0x01, 0x05, 0x00, 0x03, 0x00});
 const std::string flashtypes = bytes({1, 3, 4, 5, 6, 2, 0});
 
 TEST_F(SeqPreview, StopTakesEffectAfterTheCurrentScene) {
-    // Start 450, tile scene 120, screen scene 450, again, end 450; an Esc that
-    // comes during a scene stops playing at the poll after it.
+    // Start 450, tile scene 120, screen scene 450, again, end 450; an Esc, or
+    // a click on Stop, that comes during a scene stops playing at the poll
+    // after it. The click's release clicks nothing in the idle screen.
     struct Case {
-        int escat;    // program time after Play at which Esc arrives
+        int at;       // program time after Play at which the input arrives
+        int clickx;   // 0: Esc, else a click at (clickx, 180)
         long stopped; // when playing stopped
-    } cases[] = {{0, 570}, {569, 570}, {570, 570}, {571, 1020}, {1020, 1020}, {1021, 1140}, {1141, 1590}};
+    } cases[] = {
+        {0, 0, 570},     {569, 0, 570},    {570, 0, 570},     {571, 0, 1020},  {1020, 0, 1020},
+        {1021, 0, 1140}, {1141, 0, 1590},  {0, 100, 570},     {571, 64, 1020}, {1021, 135, 1140},
+        {0, 160, 1140},  // on Exit nothing stops; the Esc after the release does
+    };
     for (const Case& c : cases) {
         platform::clearInput();
         key("Z");
-        key("Esc", c.escat);
+        if (c.clickx == 0) {
+            key("Esc", c.at);
+        } else {
+            platform::InputEvent e;
+            e.x = c.clickx;
+            e.y = 180;
+            e.type = platform::InputEvent::Press;
+            e.delayMs = c.at;
+            platform::queueInput(e);
+            e.type = platform::InputEvent::Release;
+            e.delayMs = 0;
+            platform::queueInput(e);
+        }
         key("Esc");   // leaves the idle screen at once
-        EXPECT_EQ(play(flashact, flashtypes), c.stopped) << "Esc at " << c.escat;
+        EXPECT_EQ(play(flashact, flashtypes), c.stopped) << "at " << c.at << " click x " << c.clickx;
     }
     EXPECT_EQ(workingcopy(), img.bytes);
 }
