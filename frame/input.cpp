@@ -51,10 +51,15 @@ void waitinput(int mode) {
     g.keystate = 0;
     g.clickgrid = 0;
     if (mode == 0) {
-        platform::pollEvent();
-        pollmouse();
-        platform::processMessages(0);
-        return;
+        // One poll takes everything pending now, up to the first key, click or
+        // close: a mouse moved while a preview plays must not use up its polls.
+        bool more = platform::pollEvent();
+        for (;;) {
+            pollmouse();
+            platform::processMessages(0);
+            if (!more || g.keystate || g.clickgrid || g.quitflag || g.largeclosedflag) return;
+            more = platform::pollEvent();
+        }
     }
     while (!g.keystate && !g.clickgrid && !g.quitflag && !g.largeclosedflag) {
         // Blocks until the back end has an event, so a waiting screen uses no CPU.

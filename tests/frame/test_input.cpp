@@ -87,6 +87,25 @@ TEST_F(Input, WaitModes) {
     EXPECT_EQ(platform::pendingInputs(), 1u);
 }
 
+TEST_F(Input, APollTakesWhatIsPendingUpToTheFirstInput) {
+    // Mouse movement does not use up a poll; the key behind it arrives.
+    platform::queueInput({platform::InputEvent::Move, 10, 10});
+    platform::queueInput({platform::InputEvent::Move, 20, 20});
+    keys("Esc A");
+    waitinput(0);
+    EXPECT_EQ(keycode(), VK_ESCAPE);
+    EXPECT_EQ(platform::pendingInputs(), 1u);
+    // A press and its release, both pending, give the click in one poll.
+    platform::queueInput({platform::InputEvent::Press, 30, 40});
+    platform::queueInput({platform::InputEvent::Release, 30, 40});
+    waitinput(0);
+    EXPECT_EQ(keycode(), 'A');
+    waitinput(0);
+    EXPECT_EQ(g.clickgrid, g.windowgrid);
+    EXPECT_EQ(g.clickx, 30);
+    EXPECT_EQ(g.clicky, 40);
+}
+
 TEST_F(Input, HandCursorUnlessSwitchedOff) {
     g.handcursor = 77;
     keys("A");

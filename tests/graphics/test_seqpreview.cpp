@@ -85,7 +85,7 @@ TEST_F(SeqPreview, StopTakesEffectAfterTheCurrentScene) {
     } cases[] = {
         {0, 0, 570},     {569, 0, 570},    {570, 0, 570},     {571, 0, 1020},  {1020, 0, 1020},
         {1021, 0, 1140}, {1141, 0, 1590},  {0, 100, 570},     {571, 64, 1020}, {1021, 135, 1140},
-        {0, 160, 1140},  // on Exit nothing stops; the Esc after the release does
+        {0, 160, 1020},  // a click on Exit stops nothing; the Esc behind it, at the next poll
     };
     for (const Case& c : cases) {
         platform::clearInput();
