@@ -32,6 +32,11 @@ Packing packspace(std::string& image, const PackedSpace& space, std::span<const 
     const long pointersend = space.pointers + 2 * count;   // one past the last pointer byte
     const long textend = space.start + p.needed;           // one past the last packed byte
     if (space.start < 0 || textend - 1 > p.last) return p;
+    // An empty last entry takes no bytes but still gets a pointer, to where a
+    // next entry would start; past the bank of the start or the image's end
+    // that pointer cannot be written, it would read back as another offset.
+    const long pointerlast = std::min(space.start | 0x3FFFL, size - 1);
+    if (entries.back().empty() && textend > pointerlast) return p;
     if (space.pointers < 0 || pointersend > size) return p;
     // Entries packed over the pointer table would overwrite the pointers just written.
     if (p.needed > 0 && space.start < pointersend && space.pointers < textend) return p;

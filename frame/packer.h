@@ -42,8 +42,10 @@ long packedbytes(std::span<const std::string> entries);
 long packlimit(const PackedSpace& space, size_t imagesize);
 
 // Checks the whole table first: it is refused, with the image untouched, when
-// the entries would pass packlimit, when the pointer table lies outside the
-// image, or when the packed entries would cover the pointer table. Otherwise
+// the entries would pass packlimit, when an empty last entry would start past
+// the bank of the space's start or the image's end (its pointer could not say
+// where), when the pointer table lies outside the image, or when the packed
+// entries would cover the pointer table. Otherwise
 // every entry's pointer is rewritten and the entries are laid out from start
 // on; the bytes after the last entry keep what they held. An empty entry takes
 // no bytes and shares its pointer with the entry after it.

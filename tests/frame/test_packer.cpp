@@ -86,6 +86,13 @@ TEST(Packer, RefusesBeforeWritingAnything) {
         {"starts past the bank of the start", {0x100, 0x3FF0, 0x4100}, 0x8000, entriesof({16, 1}), packrefused,
          0x3FFF},
         {"fills the image exactly", {0x100, 0xFF0, 0x1FFF}, 0x1000, entriesof({16}), packwritten, 0xFFF},
+        // An empty last entry points where a next entry would start: just past
+        // the space is still a place in the bank and the image; past the bank
+        // or the image its pointer would read back as some other offset.
+        {"an empty last entry just past the space", {0x100, 0x200, 0x209}, 0x1000, entriesof({4, 6, 0}), packwritten,
+         0x209},
+        {"an empty last entry past the bank", {0x100, 0x3FF0, 0x4100}, 0x8000, entriesof({16, 0}), packrefused, 0x3FFF},
+        {"an empty last entry past the image", {0x100, 0xFF0, 0x1FFF}, 0x1000, entriesof({16, 0}), packrefused, 0xFFF},
         {"passes the end of the image", {0x100, 0xFF0, 0x1FFF}, 0x1000, entriesof({16, 1}), packrefused, 0xFFF},
         {"pointer table past the image", {0xFFE, 0x200, 0x2FF}, 0x1000, entriesof({1, 1}), packrefused, 0x2FF},
         {"texts over the pointer table", {0x204, 0x200, 0x2FF}, 0x1000, entriesof({3, 3}), packrefused, 0x2FF},

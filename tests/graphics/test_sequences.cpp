@@ -188,9 +188,12 @@ TEST_F(Sequences, TableThatDoesNotFitIsRefused) {
         const char* outside;       // written: where the console line says a sequence starts past the space
     };
     const Case cases[] = {
-        // The empty second sequence starts at 0x20000, past the space: it takes
-        // no bytes, so the table is written, with the console line.
-        {"fills the space", 0x1FCAC, 0x1FFFF, 0x20000, {852, 0}, seqswritten, bytes({0x00, 0x40}), "0x20000"},
+        // The empty second sequence would start at 0x20000, past the bank and
+        // the image, where its pointer 00 40 reads back as 0x1C000: refused.
+        {"fills the space", 0x1FCAC, 0x1FFFF, 0x20000, {852, 0}, seqsrefused, "", ""},
+        // Just past a space that ends inside the bank, the empty sequence's
+        // pointer still says where it starts: written, with the console line.
+        {"fills a shorter space", 0x1FCAC, 0x1FDFF, 0x20000, {340, 0}, seqswritten, bytes({0x00, 0x7E}), "0x1FE00"},
         // The second sequence would start at 0x20000, past the space and the image.
         {"one byte over the space", 0x1FCAC, 0x1FFFF, 0x20000, {852, 1}, seqsrefused, "", ""},
         {"over the space's end", 0x1FCAC, 0x1FDFF, 0x20000, {300, 41}, seqsrefused, "", ""},
