@@ -2,6 +2,7 @@
 // of the battle area, which sequences use a position, and the position
 // editor, standalone through the real menus and as the sequence editor's
 // chooser.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,21 @@ TEST_F(PositionEditor, UsedInCountsOnlyBytesTypedAsPositions) {
     EXPECT_TRUE(qvtest::showstext(b, "07", 36, 128, g.indextextcolour));
     EXPECT_TRUE(qvtest::showstext(b, " 2", 136, 128, g.paneltextcolour)) << "row of position 7";
     EXPECT_TRUE(qvtest::showstext(b, "1 ", 136, 64, g.paneltextcolour)) << "row of position 3";
+}
+
+// Without a working copy the editor still opens, on empty sequences: the
+// "Used in" column stays blank and nothing is written.
+TEST_F(PositionEditor, OpensOnEmptySequencesWhenTheyCannotBeRead) {
+    g.tempfile = dir.file("gone.tmp");
+    runmenu(Positions, "shot " + shot("a.bmp") + "\nkey Esc\n", false);
+    platform::GridData a = qvtest::readshot(shot("a.bmp"));
+    ASSERT_EQ(a.width, 288);
+    EXPECT_TRUE(qvtest::showstext(a, "Used in", 128, 48, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(a, "01", 36, 80, g.indextextcolour));
+    for (int row = 0; row < 5; ++row)
+        EXPECT_TRUE(qvtest::showstext(a, "               ", 136, 64 + 16 * row, g.paneltextcolour)) << row;
+    EXPECT_FALSE(std::filesystem::exists(g.tempfile));
+    EXPECT_EQ(g.editedflag, 0);
 }
 
 // Four filled 9 x 9 markers in the mode Rnd. for the position (0, 0), the
