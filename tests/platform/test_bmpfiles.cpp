@@ -26,7 +26,8 @@ TEST(BitmapFiles, EveryLayoutReadsToTheSameColours) {
     qvtest::TempDir dir;
     platform::GridData want = sample();
     for (int bits : {8, 24, 32}) {
-        std::string path = dir.file("b" + std::to_string(bits) + ".bmp");
+        std::string name = std::to_string(bits);
+        std::string path = dir.file(name.append(".bmp"));
         ASSERT_TRUE(qvtest::savebitmap(want, path, bits)) << bits;
         platform::GridData got;
         ASSERT_TRUE(platform::loadBmp(path, got)) << bits;
