@@ -85,4 +85,9 @@ void drawhelpline(int grid, const std::string& text, int line) {
     drawtext(grid, text, 0, y, g.helplinetextcolour);
 }
 
+void drawtoggle(int grid, int x, int y, bool on) {
+    fillbox(grid, x, y, x + 7, y + 7, g.togglecolour);
+    drawglyph(grid, on ? g.onglyph : g.offglyph, x, y, g.togglemarkcolour);
+}
+
 }  // namespace qv

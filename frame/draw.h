@@ -25,5 +25,7 @@ void clearcanvas();                    // canvasgrid to backgroundcolour
 void canvastodisplay();                // copy canvasgrid onto displaygrid
 // The help line(s) at the bottom: line 0 at y 280, line 1 at y 272.
 void drawhelpline(int grid, const std::string& text, int line = 0);
+// An 8 x 8 toggle box at x, y with its on or off mark.
+void drawtoggle(int grid, int x, int y, bool on);
 
 }  // namespace qv
