@@ -192,12 +192,9 @@ int arrangemovelists(int id) {
             action = leave;
         } else if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
-            if (y >= g.hexbuttony && y < g.hexbuttony + g.hexbuttonheight && x >= g.hexbuttonx) {
-                int b = (x - g.hexbuttonx) / g.hexbuttonstep;
-                if ((x - g.hexbuttonx) - b * g.hexbuttonstep < g.hexbuttonwidth) {
-                    if (b == 0) action = leave;
-                    if (b == 1) action = jump;
-                }
+            if (int b = hexbuttonat(x, y); b >= 0) {
+                if (b == 0) action = leave;
+                if (b == 1) action = jump;
             } else if (x >= 104 && x <= 175) {
                 if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) action = scrollup;
                 else if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) action = scrolldown;

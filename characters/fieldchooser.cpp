@@ -279,12 +279,9 @@ void movefieldmarkers(int address) {
             action = Leave;
         } else if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
-            if (y >= g.hexbuttony && y < g.hexbuttony + g.hexbuttonheight && x >= g.hexbuttonx && g.hexbuttonstep > 0) {
-                int b = (x - g.hexbuttonx) / g.hexbuttonstep;
-                if ((x - g.hexbuttonx) % g.hexbuttonstep < g.hexbuttonwidth) {
-                    if (b == 0) action = Leave;
-                    if (b == 1) action = Jump;
-                }
+            if (int b = hexbuttonat(x, y); b >= 0) {
+                if (b == 0) action = Leave;
+                if (b == 1) action = Jump;
             } else if (x >= 112 && x <= 199 && y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
                 action = Up;
             } else if (x >= 112 && x <= 199 && y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) {

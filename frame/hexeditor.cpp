@@ -17,6 +17,14 @@ namespace {
 int rowtexty(int row) { return g.hexlisttop + g.hextextdy + g.hexrowheight * row; }
 }  // namespace
 
+int hexbuttonat(int x, int y) {
+    if (y < g.hexbuttony || y >= g.hexbuttony + g.hexbuttonheight || x < g.hexbuttonx || g.hexbuttonstep <= 0)
+        return -1;
+    int b = (x - g.hexbuttonx) / g.hexbuttonstep;
+    if ((x - g.hexbuttonx) % g.hexbuttonstep >= g.hexbuttonwidth || b > 1) return 2;
+    return b;
+}
+
 void drawhexlist(int offset, const std::vector<int>& bytes, int) {
     int c = g.canvasgrid;
     clearcanvas();
@@ -80,12 +88,9 @@ void hexeditor() {
             action = Leave;
         } else if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
-            if (y >= g.hexbuttony && y < g.hexbuttony + g.hexbuttonheight && x >= g.hexbuttonx) {
-                int b = (x - g.hexbuttonx) / g.hexbuttonstep;
-                if ((x - g.hexbuttonx) - b * g.hexbuttonstep <= g.hexbuttonwidth - 1) {
-                    if (b == 0) action = Leave;
-                    if (b == 1) action = Jump;
-                }
+            if (int b = hexbuttonat(x, y); b >= 0) {
+                if (b == 0) action = Leave;
+                if (b == 1) action = Jump;
             } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
                 if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
                     action = ScrollUp;

@@ -10,6 +10,9 @@ void hexeditor();
 // Clears the canvas and draws the frame, Exit and Jump buttons and one page of
 // offsets from offset on with their bytes (where the array has an element).
 void drawhexlist(int offset, const std::vector<int>& bytes, int flag);
+// Where x, y lies on the button row of the hex list page: 0 on Exit, 1 on
+// Jump, 2 elsewhere on the row, -1 off the row (and with no button step).
+int hexbuttonat(int x, int y);
 // 0 entered (address set, unchecked), 1 cancelled.
 int askhexaddress(int& address, int helplines);
 // The Edit / Copy Next / Copy Prev / Cancel popup: 1 cancel, 2 edit, 3 copy next, 4 copy previous.

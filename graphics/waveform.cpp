@@ -90,12 +90,9 @@ int editwaveform(int table) {
         if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
             int valuetop = g.hexlisttop + g.hextextdy - 4, squaretop = g.hexlisttop + g.hextextdy;
-            if (y >= g.hexbuttony && y < g.hexbuttony + g.hexbuttonheight && x >= g.hexbuttonx) {
-                int slot = (x - g.hexbuttonx) / g.hexbuttonstep;
-                if ((x - g.hexbuttonx) % g.hexbuttonstep < g.hexbuttonwidth) {
-                    if (slot == 0) action = Leave;
-                    if (slot == 1) action = Jump;
-                }
+            if (int b = hexbuttonat(x, y); b >= 0) {
+                if (b == 0) action = Leave;
+                if (b == 1) action = Jump;
             } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
                 if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
                     action = ScrollUp;
