@@ -206,3 +206,18 @@ TEST_F(HexEditor, AShortImageNeverGrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The button row lies at y 16..31; Exit at x 16..111, Jump at 120..215.
+TEST_F(HexEditor, ButtonRowTellsExitJumpTheGapAndOffTheRow) {
+    struct Case {
+        int x, y, want;
+    } cases[] = {
+        {16, 16, 0},  {111, 31, 0},  {112, 20, 2}, {119, 20, 2}, {120, 20, 1}, {215, 31, 1},
+        {216, 20, 2}, {400, 20, 2},  {15, 20, -1}, {50, 15, -1}, {50, 32, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(qv::hexbuttonat(c.x, c.y), c.want) << c.x << "," << c.y;
+}
+
+}  // namespace
