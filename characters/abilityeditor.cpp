@@ -52,11 +52,6 @@ Shown readshown(int id) {
 
 const char* const labels[lastrow + 1] = {"Name", "Uses", "Flags", "Type", "", "Price", "X", "Y", "GFX", "SFX", "Field"};
 
-void drawstep(int x, bool enabled, int glyph) {
-    fillbox(g.canvasgrid, x, 40, x + 7, 47, enabled ? g.buttoncolour : g.disabledcolour);
-    drawglyph(g.canvasgrid, glyph, x, 40, enabled ? g.buttontextcolour : g.disabledtextcolour);
-}
-
 // A value box of the default size with hex digits in it.
 void drawfield(int row, const std::string& text) {
     int y = rowy(row);
@@ -76,8 +71,8 @@ void drawabilscreen(int id, const Shown& s) {
     clearcanvas();
     fillbox(c, 8, 32, 279, 239, g.panelcolour);
     drawtext(c, hexdigits(id, 2), 24, 40, g.paneltextcolour);
-    drawstep(44, id > 0, g.leftglyph);
-    drawstep(60, id < g.abilmax, g.rightglyph);
+    drawstepbox(c, 44, 40, id > 0, g.leftglyph);
+    drawstepbox(c, 60, 40, id < g.abilmax, g.rightglyph);
     fillbox(c, 160, 40, 263, 55, g.buttoncolour);
     drawtext(c, "Exit", 196, 44, g.buttontextcolour);
 

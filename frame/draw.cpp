@@ -90,4 +90,9 @@ void drawtoggle(int grid, int x, int y, bool on) {
     drawglyph(grid, on ? g.onglyph : g.offglyph, x, y, g.togglemarkcolour);
 }
 
+void drawstepbox(int grid, int x, int y, bool enabled, int glyph) {
+    fillbox(grid, x, y, x + 7, y + 7, enabled ? g.buttoncolour : g.disabledcolour);
+    drawglyph(grid, glyph, x, y, enabled ? g.buttontextcolour : g.disabledtextcolour);
+}
+
 }  // namespace qv

@@ -27,5 +27,8 @@ void canvastodisplay();                // copy canvasgrid onto displaygrid
 void drawhelpline(int grid, const std::string& text, int line = 0);
 // An 8 x 8 toggle box at x, y with its on or off mark.
 void drawtoggle(int grid, int x, int y, bool on);
+// An 8 x 8 step box at x, y with its arrow glyph, in the button colours or,
+// when it cannot step, the disabled ones.
+void drawstepbox(int grid, int x, int y, bool enabled, int glyph);
 
 }  // namespace qv
