@@ -42,12 +42,10 @@ void drawpage(const ListTable& table, int top) {
     drawhexlist(top, page, 0);
     int c = g.canvasgrid;
     if (top > g.movesstart) {
-        fillbox(c, 104, g.hexscrollupy, 175, g.hexscrollupy + g.hexscrollheight - 1, g.scrollcolour);
-        drawglyph(c, g.upglyph, 136, g.hexscrollupy, g.scrollarrowcolour);
+        drawscrollbar(c, 104, g.hexscrollupy, 175, g.hexscrollupy + g.hexscrollheight - 1, g.upglyph, 136);
     }
     if (top + g.hexrows <= g.movesend) {
-        fillbox(c, 104, g.hexscrolldowny, 175, g.hexscrolldowny + g.hexscrollheight - 1, g.scrollcolour);
-        drawglyph(c, g.downglyph, 136, g.hexscrolldowny, g.scrollarrowcolour);
+        drawscrollbar(c, 104, g.hexscrolldowny, 175, g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, 136);
     }
     fillbox(c, 104, g.hexlisttop, 175, g.hexlistbottom, shade(0));
     static const int steps[3] = {0, 1, -1};
@@ -111,12 +109,10 @@ int chooseowner(const std::vector<int>& owners, int row) {
         fillbox(d, 120, py + 16, 183, py + 15 + 16 * shown, shade(0));
         for (int k = 0; k < shown; ++k) drawcharactername(d, owners[size_t(first + k)], 120, py + 24 + 16 * k, 0);
         if (first > 0) {
-            fillbox(d, 120, py + 8, 183, py + 15, g.scrollcolour);
-            drawglyph(d, g.upglyph, 148, py + 8, g.scrollarrowcolour);
+            drawscrollbar(d, 120, py + 8, 183, py + 15, g.upglyph, 148);
         }
         if (first + 4 < count) {
-            fillbox(d, 120, py + 80, 183, py + 87, g.scrollcolour);
-            drawglyph(d, g.downglyph, 148, py + 80, g.scrollarrowcolour);
+            drawscrollbar(d, 120, py + 80, 183, py + 87, g.downglyph, 148);
         }
         drawhand(d, 104, py + 24 + 16 * (sel - first));
         presentscreen();

@@ -64,13 +64,12 @@ void hexeditor() {
             drawhexlist(top, page, 0);
             int c = g.canvasgrid;
             if (top > 0) {
-                fillbox(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2, g.hexscrollupy + g.hexscrollheight - 1, g.scrollcolour);
-                drawglyph(c, g.upglyph, g.hexvaluex1 + 12, g.hexscrollupy, g.scrollarrowcolour);
+                drawscrollbar(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2,
+                              g.hexscrollupy + g.hexscrollheight - 1, g.upglyph, g.hexvaluex1 + 12);
             }
             if (top + g.hexrows <= g.filesize - 1) {
-                fillbox(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2, g.hexscrolldowny + g.hexscrollheight - 1,
-                        g.scrollcolour);
-                drawglyph(c, g.downglyph, g.hexvaluex1 + 12, g.hexscrolldowny, g.scrollarrowcolour);
+                drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2,
+                              g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, g.hexvaluex1 + 12);
             }
             fillbox(c, 0, 264, 287, 287, g.helplinecolour);
             drawtext(c, " arrows:move  esc:exit  tab:jump", 0, 264, g.helplinetextcolour);

@@ -29,13 +29,12 @@ void drawwaveform(int first) {
             drawglyph(c, k == v ? g.onglyph : g.offglyph, 208 + 8 * k, rowtexty(r), g.paneltextcolour);
     }
     if (first > 0) {
-        fillbox(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2, g.hexscrollupy + g.hexscrollheight - 1, g.scrollcolour);
-        drawglyph(c, g.upglyph, g.hexvaluex1 + 12, g.hexscrollupy, g.scrollarrowcolour);
+        drawscrollbar(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2,
+                      g.hexscrollupy + g.hexscrollheight - 1, g.upglyph, g.hexvaluex1 + 12);
     }
     if (first + rows < entries) {
-        fillbox(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2, g.hexscrolldowny + g.hexscrollheight - 1,
-                g.scrollcolour);
-        drawglyph(c, g.downglyph, g.hexvaluex1 + 12, g.hexscrolldowny, g.scrollarrowcolour);
+        drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2,
+                      g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, g.hexvaluex1 + 12);
     }
     int y = g.logicalheight - 24;
     fillbox(c, 0, y, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
