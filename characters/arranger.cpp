@@ -149,12 +149,6 @@ int listactionpopup(int row) {
     return k == 3 ? -1 : k;
 }
 
-// The row a click at y names, or -1 outside the rows.
-int clickedrow(int y) {
-    if (y < g.hexlisttop || y > g.hexlistbottom) return -1;
-    int r = (y - g.hexlisttop - g.hextextdy + 8) / g.hexrowheight;
-    return r >= 0 && r < g.hexrows ? r : -1;
-}
 }  // namespace
 
 int arrangemovelists(int id) {
@@ -194,8 +188,8 @@ int arrangemovelists(int id) {
             } else if (x >= 104 && x <= 175) {
                 if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) action = scrollup;
                 else if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) action = scrolldown;
-                else if ((target = clickedrow(y)) >= 0) action = mode == browse ? editability : choose;
-            } else if (x >= 192 && x <= 271 && mode == browse && (target = clickedrow(y)) >= 0) {
+                else if ((target = hexrowat(y)) >= 0) action = mode == browse ? editability : choose;
+            } else if (x >= 192 && x <= 271 && mode == browse && (target = hexrowat(y)) >= 0) {
                 if ((chosen = pickowner(target)) >= 0) {
                     int k = listactionpopup(target);
                     if (k >= 0) {

@@ -100,15 +100,6 @@ void drawmarkerhelp(bool positioning) {
     for (int i = 0; i < 3; ++i) drawtext(d, lines[i], 0, g.logicalheight - 24 + 8 * i, g.helplinetextcolour);
 }
 
-// The row of the list a click at y falls on, or -1.
-int clickedrow(int y) {
-    if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
-    int from = g.hexlisttop + g.hextextdy - 8;
-    if (y < from) return -1;
-    int i = (y - from) / g.hexrowheight;
-    return i < g.hexrows ? i : -1;
-}
-
 // The chooser of one of several markers on a row: the chosen id, or -1.
 int pickmarker(const std::vector<int>& ids, int row) {
     const int last = int(ids.size()) - 1;
@@ -280,7 +271,7 @@ void movefieldmarkers(int address) {
                 action = Up;
             } else if (x >= 112 && x <= 199 && y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) {
                 action = Down;
-            } else if (x >= (positioning ? g.hexvaluex1 : 112) && x <= 199 && (target = clickedrow(y)) >= 0) {
+            } else if (x >= (positioning ? g.hexvaluex1 : 112) && x <= 199 && (target = hexrowat(y)) >= 0) {
                 action = positioning ? Place : Take;
             }
         } else {

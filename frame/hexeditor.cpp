@@ -25,6 +25,14 @@ int hexbuttonat(int x, int y) {
     return b;
 }
 
+int hexrowat(int y) {
+    if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
+    int from = g.hexlisttop + g.hextextdy - 8;
+    if (y < from) return -1;
+    int i = (y - from) / g.hexrowheight;
+    return i < g.hexrows ? i : -1;
+}
+
 void drawhexlist(int offset, const std::vector<int>& bytes, int) {
     int c = g.canvasgrid;
     clearcanvas();

@@ -220,4 +220,10 @@ TEST_F(HexEditor, ButtonRowTellsExitJumpTheGapAndOffTheRow) {
     for (const Case& c : cases) EXPECT_EQ(qv::hexbuttonat(c.x, c.y), c.want) << c.x << "," << c.y;
 }
 
+// Row r's band runs from y 48 + 16r (8 above its text) for 16 pixels, down to the list's end at 239.
+TEST_F(HexEditor, RowAtTellsTheBandOfEachRow) {
+    const int cases[][2] = {{47, -1}, {48, 0}, {63, 0}, {64, 1}, {223, 10}, {224, 11}, {239, 11}, {240, -1}};
+    for (const auto& c : cases) EXPECT_EQ(qv::hexrowat(c[0]), c[1]) << c[0];
+}
+
 }  // namespace
