@@ -19,17 +19,7 @@ int byteof(const std::string& s, size_t i) { return static_cast<unsigned char>(s
 
 void drawfxlist(const std::vector<std::string>& defs, int top, int used, int total) {
     int c = g.canvasgrid;
-    clearcanvas();
-    fillbox(c, 8, 8, 279, 263, g.panelcolour);
-    fillbox(c, 16, 16, 79, 31, g.buttoncolour);
-    fillbox(c, 88, 16, 151, 31, g.buttoncolour);
-    drawtext(c, "  Save  ", 16, 20, g.buttontextcolour);
-    drawtext(c, " Cancel ", 88, 20, g.buttontextcolour);
-    drawtext(c, "used:", 168, 20, g.paneltextcolour);
-    drawtext(c, rightjustified(used, 3), 216, 20, used > total ? g.warningcolour : g.paneltextcolour);
-    drawglyph(c, '/', 240, 20, g.paneltextcolour);
-    drawtext(c, rightjustified(total, 3), 248, 20, g.paneltextcolour);
-    drawtext(c, "Size", 64, 40, g.paneltextcolour);
+    drawpackedlisthead(used, total);
     if (top > 1) {
         drawscrollbar(c, 16, 40, 47, 47, g.upglyph, 28);
     }
