@@ -19,9 +19,7 @@ struct ImageSource {
     const std::string& image;
     long pos;
     int next() {
-        int b = pos >= 0 && size_t(pos) < image.size() ? static_cast<unsigned char>(image[size_t(pos)]) : 0;
-        ++pos;
-        return b;
+        return imagebyte(image, pos++);
     }
     bool atend() const { return pos >= long(image.size()); }
 };

@@ -15,11 +15,6 @@
 namespace qv {
 
 namespace {
-int byteat(const std::string& image, long offset) {
-    if (offset < 0 || size_t(offset) >= image.size()) return 0;
-    return static_cast<unsigned char>(image[size_t(offset)]);
-}
-
 // The entries of texts that a pack writes: first..last, as far as the array holds them.
 std::span<const std::string> packedentries(const TextKeys& k, const TextTable& texts) {
     long first = std::max(k.first, 0);
@@ -82,7 +77,7 @@ void readtexttable(const std::string& image, int kind, TextTable& texts) {
     texts.resize(size_t(std::max(k.last + 1, 0)));
     for (int id = std::max(k.first, 0); id <= k.last; ++id) {
         long at = long(k.addr) + 2L * (id - k.first);
-        int offset = bankaddr(k.start, byteat(image, at + 1), byteat(image, at));
+        int offset = bankaddr(k.start, imagebyte(image, at + 1), imagebyte(image, at));
         std::string text;
         readtext(image, offset, textkind, text);
         texts[size_t(id)] = text;
