@@ -115,9 +115,8 @@ void drawabilscreen(int id, const Shown& s) {
     drawinfobox(160, 214, 263, 225, 120, 219, s.found ? g.infocolour : g.nafieldcolour);
     if (s.found) drawtext(c, usableinfield(r) ? fieldcmdname(s.address) : "(unusable)", 168, 216, g.infotextcolour);
 
-    fillbox(c, 0, g.logicalheight - 16, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
-    drawtext(c, " arrows:move  Z:edit  LMB:select", 0, g.logicalheight - 16, g.helplinetextcolour);
-    drawtext(c, " esc:exit", 0, g.logicalheight - 8, g.helplinetextcolour);
+    drawhelpline(c, " arrows:move  Z:edit  LMB:select", 1);
+    drawhelpline(c, " esc:exit", 0);
 }
 
 // A uses count typed in its box: "-" stores FE, a number its low 8 bits.

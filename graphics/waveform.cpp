@@ -36,11 +36,9 @@ void drawwaveform(int first) {
         drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2,
                       g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, g.hexvaluex1 + 12);
     }
-    int y = g.logicalheight - 24;
-    fillbox(c, 0, y, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
-    drawtext(c, " up/down:move  esc:exit  LMB:select", 0, y, g.helplinetextcolour);
-    drawtext(c, " left/right:shift  Z:edit", 0, y + 8, g.helplinetextcolour);
-    drawtext(c, " tab:jump  backspace:preview", 0, y + 16, g.helplinetextcolour);
+    drawhelpline(c, " up/down:move  esc:exit  LMB:select", 2);
+    drawhelpline(c, " left/right:shift  Z:edit", 1);
+    drawhelpline(c, " tab:jump  backspace:preview", 0);
 }
 
 // The whole table plotted on the display, one entry a pixel line, until Esc,
