@@ -186,8 +186,8 @@ int arrangemovelists(int id) {
                 if (b == 0) action = leave;
                 if (b == 1) action = jump;
             } else if (x >= 104 && x <= 175) {
-                if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) action = scrollup;
-                else if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) action = scrolldown;
+                if (hexscrollat(y) < 0) action = scrollup;
+                else if (hexscrollat(y) > 0) action = scrolldown;
                 else if ((target = hexrowat(y)) >= 0) action = mode == browse ? editability : choose;
             } else if (x >= 192 && x <= 271 && mode == browse && (target = hexrowat(y)) >= 0) {
                 if ((chosen = pickowner(target)) >= 0) {

@@ -267,9 +267,9 @@ void movefieldmarkers(int address) {
             if (int b = hexbuttonat(x, y); b >= 0) {
                 if (b == 0) action = Leave;
                 if (b == 1) action = Jump;
-            } else if (x >= 112 && x <= 199 && y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
+            } else if (x >= 112 && x <= 199 && hexscrollat(y) < 0) {
                 action = Up;
-            } else if (x >= 112 && x <= 199 && y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) {
+            } else if (x >= 112 && x <= 199 && hexscrollat(y) > 0) {
                 action = Down;
             } else if (x >= (positioning ? g.hexvaluex1 : 112) && x <= 199 && (target = hexrowat(y)) >= 0) {
                 action = positioning ? Place : Take;

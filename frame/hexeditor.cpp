@@ -25,6 +25,12 @@ int hexbuttonat(int x, int y) {
     return b;
 }
 
+int hexscrollat(int y) {
+    if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) return -1;
+    if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) return 1;
+    return 0;
+}
+
 int hexrowat(int y) {
     if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
     int from = g.hexlisttop + g.hextextdy - 8;
@@ -99,9 +105,9 @@ void hexeditor() {
                 if (b == 0) action = Leave;
                 if (b == 1) action = Jump;
             } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
-                if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
+                if (hexscrollat(y) < 0) {
                     action = ScrollUp;
-                } else if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) {
+                } else if (hexscrollat(y) > 0) {
                     action = ScrollDown;
                 } else if (y >= g.hexlisttop && y <= g.hexlistbottom) {
                     int from = g.hexlisttop + g.hextextdy - 4;

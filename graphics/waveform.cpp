@@ -91,9 +91,9 @@ int editwaveform(int table) {
                 if (b == 0) action = Leave;
                 if (b == 1) action = Jump;
             } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
-                if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
+                if (hexscrollat(y) < 0) {
                     action = ScrollUp;
-                } else if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) {
+                } else if (hexscrollat(y) > 0) {
                     action = ScrollDown;
                 } else if (y >= g.hexlisttop && y <= g.hexlistbottom && y >= valuetop &&
                            (y - valuetop) / g.hexrowheight < rows) {

@@ -226,4 +226,10 @@ TEST_F(HexEditor, RowAtTellsTheBandOfEachRow) {
     for (const auto& c : cases) EXPECT_EQ(qv::hexrowat(c[0]), c[1]) << c[0];
 }
 
+// The up bar covers y 40..47, the down bar 240..247.
+TEST_F(HexEditor, ScrollAtTellsTheUpAndDownBars) {
+    const int cases[][2] = {{39, 0}, {40, -1}, {47, -1}, {48, 0}, {239, 0}, {240, 1}, {247, 1}, {248, 0}};
+    for (const auto& c : cases) EXPECT_EQ(qv::hexscrollat(c[0]), c[1]) << c[0];
+}
+
 }  // namespace
