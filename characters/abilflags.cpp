@@ -52,8 +52,7 @@ void drawflags(int b0, int b1, int b7, int id) {
             int mask = 0;
             if (!flagbit(col, row, byte, mask, b0, b1, b7)) continue;
             int x = 32 + 120 * col, y = 80 + 18 * row;
-            fillbox(c, x, y, x + 7, y + 7, g.togglecolour);
-            drawglyph(c, (*byte & mask) ? g.onglyph : g.offglyph, x, y, g.togglemarkcolour);
+            drawtoggle(c, x, y, (*byte & mask) != 0);
             const char* const* label = flaglabels[flagrows * col + row];
             drawtext(c, label[0], 48 + 120 * col, y, g.paneltextcolour);
             drawtext(c, label[1], 48 + 120 * col, y + 8, g.paneltextcolour);

@@ -113,12 +113,10 @@ void drawtypechooser(int first) {
     drawtext(c, "Cancel", 120, 36, g.buttontextcolour);
     fillbox(c, 76, 64, 211, 231, g.listcolour);
     if (first > 0) {
-        fillbox(c, 76, 56, 211, 63, g.scrollcolour);
-        drawglyph(c, g.upglyph, 140, 56, g.scrollarrowcolour);
+        drawscrollbar(c, 76, 56, 211, 63, g.upglyph, 140);
     }
     if (first + typerows <= abiltypehighest) {
-        fillbox(c, 76, 232, 211, 239, g.scrollcolour);
-        drawglyph(c, g.downglyph, 140, 232, g.scrollarrowcolour);
+        drawscrollbar(c, 76, 232, 211, 239, g.downglyph, 140);
     }
     for (int r = 0; r < typerows; ++r) {
         int t = first + r, y = 68 + 24 * r;

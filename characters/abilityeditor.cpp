@@ -52,11 +52,6 @@ Shown readshown(int id) {
 
 const char* const labels[lastrow + 1] = {"Name", "Uses", "Flags", "Type", "", "Price", "X", "Y", "GFX", "SFX", "Field"};
 
-void drawstep(int x, bool enabled, int glyph) {
-    fillbox(g.canvasgrid, x, 40, x + 7, 47, enabled ? g.buttoncolour : g.disabledcolour);
-    drawglyph(g.canvasgrid, glyph, x, 40, enabled ? g.buttontextcolour : g.disabledtextcolour);
-}
-
 // A value box of the default size with hex digits in it.
 void drawfield(int row, const std::string& text) {
     int y = rowy(row);
@@ -76,8 +71,8 @@ void drawabilscreen(int id, const Shown& s) {
     clearcanvas();
     fillbox(c, 8, 32, 279, 239, g.panelcolour);
     drawtext(c, hexdigits(id, 2), 24, 40, g.paneltextcolour);
-    drawstep(44, id > 0, g.leftglyph);
-    drawstep(60, id < g.abilmax, g.rightglyph);
+    drawstepbox(c, 44, 40, id > 0, g.leftglyph);
+    drawstepbox(c, 60, 40, id < g.abilmax, g.rightglyph);
     fillbox(c, 160, 40, 263, 55, g.buttoncolour);
     drawtext(c, "Exit", 196, 44, g.buttontextcolour);
 
@@ -120,9 +115,8 @@ void drawabilscreen(int id, const Shown& s) {
     drawinfobox(160, 214, 263, 225, 120, 219, s.found ? g.infocolour : g.nafieldcolour);
     if (s.found) drawtext(c, usableinfield(r) ? fieldcmdname(s.address) : "(unusable)", 168, 216, g.infotextcolour);
 
-    fillbox(c, 0, g.logicalheight - 16, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
-    drawtext(c, " arrows:move  Z:edit  LMB:select", 0, g.logicalheight - 16, g.helplinetextcolour);
-    drawtext(c, " esc:exit", 0, g.logicalheight - 8, g.helplinetextcolour);
+    drawhelpline(c, " arrows:move  Z:edit  LMB:select", 1);
+    drawhelpline(c, " esc:exit", 0);
 }
 
 // A uses count typed in its box: "-" stores FE, a number its low 8 bits.

@@ -26,8 +26,7 @@ void drawsfx(int sound, int music, int id) {
     fillbox(c, 104, 150, 135, 161, g.fieldcolour);
     drawtext(c, hexdigits(sound, 2), 112, 152, g.fieldtextcolour);
     drawtext(c, "Music", 128, 176, g.paneltextcolour);
-    fillbox(c, 112, 176, 119, 183, g.togglecolour);
-    drawglyph(c, music ? g.onglyph : g.offglyph, 112, 176, g.togglemarkcolour);
+    drawtoggle(c, 112, 176, music);
     drawhelpline(c, " arrows:move  Z:edit  LMB:select", 1);
     drawhelpline(c, " enter:save  esc:cancel  tab:preview", 0);
 }

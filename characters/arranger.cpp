@@ -42,12 +42,10 @@ void drawpage(const ListTable& table, int top) {
     drawhexlist(top, page, 0);
     int c = g.canvasgrid;
     if (top > g.movesstart) {
-        fillbox(c, 104, g.hexscrollupy, 175, g.hexscrollupy + g.hexscrollheight - 1, g.scrollcolour);
-        drawglyph(c, g.upglyph, 136, g.hexscrollupy, g.scrollarrowcolour);
+        drawscrollbar(c, 104, g.hexscrollupy, 175, g.hexscrollupy + g.hexscrollheight - 1, g.upglyph, 136);
     }
     if (top + g.hexrows <= g.movesend) {
-        fillbox(c, 104, g.hexscrolldowny, 175, g.hexscrolldowny + g.hexscrollheight - 1, g.scrollcolour);
-        drawglyph(c, g.downglyph, 136, g.hexscrolldowny, g.scrollarrowcolour);
+        drawscrollbar(c, 104, g.hexscrolldowny, 175, g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, 136);
     }
     fillbox(c, 104, g.hexlisttop, 175, g.hexlistbottom, shade(0));
     static const int steps[3] = {0, 1, -1};
@@ -111,12 +109,10 @@ int chooseowner(const std::vector<int>& owners, int row) {
         fillbox(d, 120, py + 16, 183, py + 15 + 16 * shown, shade(0));
         for (int k = 0; k < shown; ++k) drawcharactername(d, owners[size_t(first + k)], 120, py + 24 + 16 * k, 0);
         if (first > 0) {
-            fillbox(d, 120, py + 8, 183, py + 15, g.scrollcolour);
-            drawglyph(d, g.upglyph, 148, py + 8, g.scrollarrowcolour);
+            drawscrollbar(d, 120, py + 8, 183, py + 15, g.upglyph, 148);
         }
         if (first + 4 < count) {
-            fillbox(d, 120, py + 80, 183, py + 87, g.scrollcolour);
-            drawglyph(d, g.downglyph, 148, py + 80, g.scrollarrowcolour);
+            drawscrollbar(d, 120, py + 80, 183, py + 87, g.downglyph, 148);
         }
         drawhand(d, 104, py + 24 + 16 * (sel - first));
         presentscreen();
@@ -153,12 +149,6 @@ int listactionpopup(int row) {
     return k == 3 ? -1 : k;
 }
 
-// The row a click at y names, or -1 outside the rows.
-int clickedrow(int y) {
-    if (y < g.hexlisttop || y > g.hexlistbottom) return -1;
-    int r = (y - g.hexlisttop - g.hextextdy + 8) / g.hexrowheight;
-    return r >= 0 && r < g.hexrows ? r : -1;
-}
 }  // namespace
 
 int arrangemovelists(int id) {
@@ -192,17 +182,14 @@ int arrangemovelists(int id) {
             action = leave;
         } else if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
-            if (y >= g.hexbuttony && y < g.hexbuttony + g.hexbuttonheight && x >= g.hexbuttonx) {
-                int b = (x - g.hexbuttonx) / g.hexbuttonstep;
-                if ((x - g.hexbuttonx) - b * g.hexbuttonstep < g.hexbuttonwidth) {
-                    if (b == 0) action = leave;
-                    if (b == 1) action = jump;
-                }
+            if (int b = hexbuttonat(x, y); b >= 0) {
+                if (b == 0) action = leave;
+                if (b == 1) action = jump;
             } else if (x >= 104 && x <= 175) {
-                if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) action = scrollup;
-                else if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) action = scrolldown;
-                else if ((target = clickedrow(y)) >= 0) action = mode == browse ? editability : choose;
-            } else if (x >= 192 && x <= 271 && mode == browse && (target = clickedrow(y)) >= 0) {
+                if (hexscrollat(y) < 0) action = scrollup;
+                else if (hexscrollat(y) > 0) action = scrolldown;
+                else if ((target = hexrowat(y)) >= 0) action = mode == browse ? editability : choose;
+            } else if (x >= 192 && x <= 271 && mode == browse && (target = hexrowat(y)) >= 0) {
                 if ((chosen = pickowner(target)) >= 0) {
                     int k = listactionpopup(target);
                     if (k >= 0) {

@@ -39,8 +39,7 @@ void drawtoggles(int bits, int kind, int id, int idkind) {
     int count = kind == 3 ? 4 : 8;
     for (int b = 0; b < count; ++b) {
         int x = 56 + 96 * (b / 4), y = 140 + 16 * (b % 4);
-        fillbox(c, x, y, x + 7, y + 7, g.togglecolour);
-        drawglyph(c, (bits >> b) & 1 ? g.onglyph : g.offglyph, x, y, g.togglemarkcolour);
+        drawtoggle(c, x, y, (bits >> b) & 1);
         drawtext(c, bitname(kind, b), x + 16, y, g.paneltextcolour);
     }
     drawhelpline(c, " arrows:move  Z:toggle  LMB:select", 1);

@@ -69,18 +69,13 @@ void drawlabel(int row) {
     }
 }
 
-void drawstep(int x, bool enabled, int glyph) {
-    fillbox(g.canvasgrid, x, 16, x + 7, 23, enabled ? g.buttoncolour : g.disabledcolour);
-    drawglyph(g.canvasgrid, glyph, x, 16, enabled ? g.buttontextcolour : g.disabledtextcolour);
-}
-
 void drawcharacter(int id, const Shown& s) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 8, 8, 279, 263, g.panelcolour);
     drawtext(c, hexdigits(id, 2), 24, 16, g.paneltextcolour);
-    drawstep(44, id > 0, g.leftglyph);
-    drawstep(60, id < g.charmax, g.rightglyph);
+    drawstepbox(c, 44, 16, id > 0, g.leftglyph);
+    drawstepbox(c, 60, 16, id < g.charmax, g.rightglyph);
     fillbox(c, 176, 16, 263, 31, g.buttoncolour);
     drawtext(c, "Exit", 204, 20, g.buttontextcolour);
 

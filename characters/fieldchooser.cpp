@@ -36,12 +36,10 @@ void drawfieldlist(int first) {
     drawtext(c, "Advanced", 152, 36, g.buttontextcolour);
     fillbox(c, 68, 64, 219, 231, g.listcolour);
     if (first > 0) {
-        fillbox(c, 68, 56, 219, 63, g.scrollcolour);
-        drawglyph(c, g.upglyph, 140, 56, g.scrollarrowcolour);
+        drawscrollbar(c, 68, 56, 219, 63, g.upglyph, 140);
     }
     if (first + 10 <= fieldcmdcount - 1) {
-        fillbox(c, 68, 232, 219, 239, g.scrollcolour);
-        drawglyph(c, g.downglyph, 140, 232, g.scrollarrowcolour);
+        drawscrollbar(c, 68, 232, 219, 239, g.downglyph, 140);
     }
     for (int r = 0; r < 10 && first + r < fieldcmdcount; ++r) {
         int y = 72 + 16 * r, a = fieldcmdaddress(first + r);
@@ -75,12 +73,10 @@ void drawfieldmarkers(int top, const std::vector<int>& routines) {
     int c = g.canvasgrid;
     fillbox(c, 112, g.hexlisttop, 199, g.hexlistbottom, g.listcolour);
     if (top > 0) {
-        fillbox(c, 112, g.hexscrollupy, 199, g.hexscrollupy + g.hexscrollheight - 1, g.scrollcolour);
-        drawglyph(c, g.upglyph, 152, g.hexscrollupy, g.scrollarrowcolour);
+        drawscrollbar(c, 112, g.hexscrollupy, 199, g.hexscrollupy + g.hexscrollheight - 1, g.upglyph, 152);
     }
     if (top + g.hexrows <= lastcode) {
-        fillbox(c, 112, g.hexscrolldowny, 199, g.hexscrolldowny + g.hexscrollheight - 1, g.scrollcolour);
-        drawglyph(c, g.downglyph, 152, g.hexscrolldowny, g.scrollarrowcolour);
+        drawscrollbar(c, 112, g.hexscrolldowny, 199, g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, 152);
     }
     for (int i = 0; i < g.hexrows; ++i) {
         std::vector<int> ids = markersat(routines, top + i);
@@ -104,15 +100,6 @@ void drawmarkerhelp(bool positioning) {
     for (int i = 0; i < 3; ++i) drawtext(d, lines[i], 0, g.logicalheight - 24 + 8 * i, g.helplinetextcolour);
 }
 
-// The row of the list a click at y falls on, or -1.
-int clickedrow(int y) {
-    if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
-    int from = g.hexlisttop + g.hextextdy - 8;
-    if (y < from) return -1;
-    int i = (y - from) / g.hexrowheight;
-    return i < g.hexrows ? i : -1;
-}
-
 // The chooser of one of several markers on a row: the chosen id, or -1.
 int pickmarker(const std::vector<int>& ids, int row) {
     const int last = int(ids.size()) - 1;
@@ -125,12 +112,10 @@ int pickmarker(const std::vector<int>& ids, int row) {
         fillbox(d, 200, y0, 271, y0 + 95, g.popupcolour);
         fillbox(d, 204, y0 + 4, 267, y0 + 91, shade(1));
         if (first > 0) {
-            fillbox(d, 208, y0 + 8, 263, y0 + 15, g.scrollcolour);
-            drawglyph(d, g.upglyph, 232, y0 + 8, g.scrollarrowcolour);
+            drawscrollbar(d, 208, y0 + 8, 263, y0 + 15, g.upglyph, 232);
         }
         if (first + 4 <= last) {
-            fillbox(d, 208, y0 + 80, 263, y0 + 87, g.scrollcolour);
-            drawglyph(d, g.downglyph, 232, y0 + 80, g.scrollarrowcolour);
+            drawscrollbar(d, 208, y0 + 80, 263, y0 + 87, g.downglyph, 232);
         }
         fillbox(d, 208, y0 + 16, 263, std::min(y0 + 16 + 16 * (last + 1 - first) - 1, y0 + 79), shade(0));
         for (int i = 0; i < 4 && first + i <= last; ++i) drawabilityname(d, ids[size_t(first + i)], 208, y0 + 24 + 16 * i, 0, 0);
@@ -279,17 +264,14 @@ void movefieldmarkers(int address) {
             action = Leave;
         } else if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
-            if (y >= g.hexbuttony && y < g.hexbuttony + g.hexbuttonheight && x >= g.hexbuttonx && g.hexbuttonstep > 0) {
-                int b = (x - g.hexbuttonx) / g.hexbuttonstep;
-                if ((x - g.hexbuttonx) % g.hexbuttonstep < g.hexbuttonwidth) {
-                    if (b == 0) action = Leave;
-                    if (b == 1) action = Jump;
-                }
-            } else if (x >= 112 && x <= 199 && y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
+            if (int b = hexbuttonat(x, y); b >= 0) {
+                if (b == 0) action = Leave;
+                if (b == 1) action = Jump;
+            } else if (x >= 112 && x <= 199 && hexscrollat(y) < 0) {
                 action = Up;
-            } else if (x >= 112 && x <= 199 && y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) {
+            } else if (x >= 112 && x <= 199 && hexscrollat(y) > 0) {
                 action = Down;
-            } else if (x >= (positioning ? g.hexvaluex1 : 112) && x <= 199 && (target = clickedrow(y)) >= 0) {
+            } else if (x >= (positioning ? g.hexvaluex1 : 112) && x <= 199 && (target = hexrowat(y)) >= 0) {
                 action = positioning ? Place : Take;
             }
         } else {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "frame/packer.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "platform/platform.h"
@@ -11,11 +12,6 @@
 namespace qv {
 
 namespace {
-int byteat(const std::string& image, long offset) {
-    if (offset < 0 || size_t(offset) >= image.size()) return 0;
-    return static_cast<unsigned char>(image[size_t(offset)]);
-}
-
 // The characters whose lists are packed: 0..charmax, fewer when the array is shorter.
 int packedcount(const MoveLists& lists) { return int(std::min<long>(charactercount(), long(lists.size()))); }
 
@@ -58,11 +54,11 @@ void readmovelists(const std::string& image, MoveLists& lists, int& total) {
     total = 0;
     for (int id = 0; id < count; ++id) {
         long rec = long(g.cdatapos) + 9L * id;
-        int start = bankaddr(g.movesstart, byteat(image, rec + 8), byteat(image, rec + 7));
-        int length = listlength(byteat(image, rec));
+        int start = bankaddr(g.movesstart, imagebyte(image, rec + 8), imagebyte(image, rec + 7));
+        int length = listlength(imagebyte(image, rec));
         std::string& list = lists[size_t(id)];
         list.resize(size_t(length));
-        for (int i = 0; i < length; ++i) list[size_t(i)] = char(byteat(image, long(start) + i));
+        for (int i = 0; i < length; ++i) list[size_t(i)] = char(imagebyte(image, long(start) + i));
         total += length;
     }
 }
@@ -87,7 +83,7 @@ int packmovelists(std::string& image, const MoveLists& lists) {
         size_t rec = size_t(g.cdatapos) + 9 * size_t(id);
         image[rec + 7] = char(listpointerlow(int(pos)));
         image[rec + 8] = char(listpointerhigh(int(pos)));
-        image[rec] = char(withlistlength(byteat(image, long(rec)), int(list.size())));
+        image[rec] = char(withlistlength(imagebyte(image, long(rec)), int(list.size())));
         std::copy(list.begin(), list.end(), image.begin() + pos);
         pos += long(list.size());
     }

@@ -62,12 +62,10 @@ void drawpicker(const Picker& p) {
     drawtext(c, "  Cancel", 104, 56, g.buttontextcolour);
     fillbox(c, 104, 84, 183, 211, g.listcolour);
     if (p.canup()) {
-        fillbox(c, 104, 76, 183, 83, g.scrollcolour);
-        drawglyph(c, g.upglyph, 140, 76, g.scrollarrowcolour);
+        drawscrollbar(c, 104, 76, 183, 83, g.upglyph, 140);
     }
     if (p.candown()) {
-        fillbox(c, 104, 212, 183, 219, g.scrollcolour);
-        drawglyph(c, g.downglyph, 140, 212, g.scrollarrowcolour);
+        drawscrollbar(c, 104, 212, 183, 219, g.downglyph, 140);
     }
     for (int i = 0; i < 8; ++i) drawtext(c, rowtext(p.table, p.start + i), 112, rowy(i), g.listtextcolour);
     drawhelpline(c, " arrows:move  esc:cancel  LMB:select", 1);

@@ -85,4 +85,19 @@ void drawhelpline(int grid, const std::string& text, int line) {
     drawtext(grid, text, 0, y, g.helplinetextcolour);
 }
 
+void drawtoggle(int grid, int x, int y, bool on) {
+    fillbox(grid, x, y, x + 7, y + 7, g.togglecolour);
+    drawglyph(grid, on ? g.onglyph : g.offglyph, x, y, g.togglemarkcolour);
+}
+
+void drawscrollbar(int grid, int x1, int y1, int x2, int y2, int glyph, int glyphx) {
+    fillbox(grid, x1, y1, x2, y2, g.scrollcolour);
+    drawglyph(grid, glyph, glyphx, y1, g.scrollarrowcolour);
+}
+
+void drawstepbox(int grid, int x, int y, bool enabled, int glyph) {
+    fillbox(grid, x, y, x + 7, y + 7, enabled ? g.buttoncolour : g.disabledcolour);
+    drawglyph(grid, glyph, x, y, enabled ? g.buttontextcolour : g.disabledtextcolour);
+}
+
 }  // namespace qv

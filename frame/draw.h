@@ -25,5 +25,13 @@ void clearcanvas();                    // canvasgrid to backgroundcolour
 void canvastodisplay();                // copy canvasgrid onto displaygrid
 // The help line(s) at the bottom: line 0 at y 280, line 1 at y 272.
 void drawhelpline(int grid, const std::string& text, int line = 0);
+// An 8 x 8 toggle box at x, y with its on or off mark.
+void drawtoggle(int grid, int x, int y, bool on);
+// An 8 x 8 step box at x, y with its arrow glyph, in the button colours or,
+// when it cannot step, the disabled ones.
+void drawstepbox(int grid, int x, int y, bool enabled, int glyph);
+// A scroll bar: the box x1, y1 .. x2, y2 in the scroll colour with its arrow
+// glyph at glyphx, y1.
+void drawscrollbar(int grid, int x1, int y1, int x2, int y2, int glyph, int glyphx);
 
 }  // namespace qv

@@ -127,12 +127,10 @@ struct Selector {
                 drawrow(c, k == 0 ? shortdirname(entries[n]) : shortfilename(entries[n]), x + 8, 88 + 16 * i, colour);
             }
             if (scroll[k] > 0) {
-                fillbox(c, x, 72, x + 119, 79, g.scrollcolour);
-                drawglyph(c, g.upglyph, x + 56, 72, g.scrollarrowcolour);
+                drawscrollbar(c, x, 72, x + 119, 79, g.upglyph, x + 56);
             }
             if (scroll[k] + 10 < int(entries.size())) {
-                fillbox(c, x, 248, x + 119, 255, g.scrollcolour);
-                drawglyph(c, g.downglyph, x + 56, 248, g.scrollarrowcolour);
+                drawscrollbar(c, x, 248, x + 119, 255, g.downglyph, x + 56);
             }
         }
         fillbox(c, 0, 272, 287, 287, g.helplinecolour);

@@ -17,6 +17,28 @@ namespace {
 int rowtexty(int row) { return g.hexlisttop + g.hextextdy + g.hexrowheight * row; }
 }  // namespace
 
+int hexbuttonat(int x, int y) {
+    if (y < g.hexbuttony || y >= g.hexbuttony + g.hexbuttonheight || x < g.hexbuttonx || g.hexbuttonstep <= 0)
+        return -1;
+    int b = (x - g.hexbuttonx) / g.hexbuttonstep;
+    if ((x - g.hexbuttonx) % g.hexbuttonstep >= g.hexbuttonwidth || b > 1) return 2;
+    return b;
+}
+
+int hexscrollat(int y) {
+    if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) return -1;
+    if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) return 1;
+    return 0;
+}
+
+int hexrowat(int y) {
+    if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
+    int from = g.hexlisttop + g.hextextdy - 8;
+    if (y < from) return -1;
+    int i = (y - from) / g.hexrowheight;
+    return i < g.hexrows ? i : -1;
+}
+
 void drawhexlist(int offset, const std::vector<int>& bytes, int) {
     int c = g.canvasgrid;
     clearcanvas();
@@ -56,13 +78,12 @@ void hexeditor() {
             drawhexlist(top, page, 0);
             int c = g.canvasgrid;
             if (top > 0) {
-                fillbox(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2, g.hexscrollupy + g.hexscrollheight - 1, g.scrollcolour);
-                drawglyph(c, g.upglyph, g.hexvaluex1 + 12, g.hexscrollupy, g.scrollarrowcolour);
+                drawscrollbar(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2,
+                              g.hexscrollupy + g.hexscrollheight - 1, g.upglyph, g.hexvaluex1 + 12);
             }
             if (top + g.hexrows <= g.filesize - 1) {
-                fillbox(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2, g.hexscrolldowny + g.hexscrollheight - 1,
-                        g.scrollcolour);
-                drawglyph(c, g.downglyph, g.hexvaluex1 + 12, g.hexscrolldowny, g.scrollarrowcolour);
+                drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2,
+                              g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, g.hexvaluex1 + 12);
             }
             fillbox(c, 0, 264, 287, 287, g.helplinecolour);
             drawtext(c, " arrows:move  esc:exit  tab:jump", 0, 264, g.helplinetextcolour);
@@ -80,16 +101,13 @@ void hexeditor() {
             action = Leave;
         } else if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
-            if (y >= g.hexbuttony && y < g.hexbuttony + g.hexbuttonheight && x >= g.hexbuttonx) {
-                int b = (x - g.hexbuttonx) / g.hexbuttonstep;
-                if ((x - g.hexbuttonx) - b * g.hexbuttonstep <= g.hexbuttonwidth - 1) {
-                    if (b == 0) action = Leave;
-                    if (b == 1) action = Jump;
-                }
+            if (int b = hexbuttonat(x, y); b >= 0) {
+                if (b == 0) action = Leave;
+                if (b == 1) action = Jump;
             } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
-                if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
+                if (hexscrollat(y) < 0) {
                     action = ScrollUp;
-                } else if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) {
+                } else if (hexscrollat(y) > 0) {
                     action = ScrollDown;
                 } else if (y >= g.hexlisttop && y <= g.hexlistbottom) {
                     int from = g.hexlisttop + g.hextextdy - 4;

@@ -2,9 +2,27 @@
 
 #include <algorithm>
 
+#include "frame/draw.h"
 #include "frame/popup.h"
+#include "frame/textformat.h"
+#include "frame/values.h"
 
 namespace qv {
+
+void drawpackedlisthead(int used, int total) {
+    int c = g.canvasgrid;
+    clearcanvas();
+    fillbox(c, 8, 8, 279, 263, g.panelcolour);
+    fillbox(c, 16, 16, 79, 31, g.buttoncolour);
+    fillbox(c, 88, 16, 151, 31, g.buttoncolour);
+    drawtext(c, "  Save  ", 16, 20, g.buttontextcolour);
+    drawtext(c, " Cancel ", 88, 20, g.buttontextcolour);
+    drawtext(c, "used:", 168, 20, g.paneltextcolour);
+    drawtext(c, rightjustified(used, 3), 216, 20, used > total ? g.warningcolour : g.paneltextcolour);
+    drawglyph(c, '/', 240, 20, g.paneltextcolour);
+    drawtext(c, rightjustified(total, 3), 248, 20, g.paneltextcolour);
+    drawtext(c, "Size", 64, 40, g.paneltextcolour);
+}
 
 int editpopup(int x, int y, int helplines) {
     // Rows 0-2 choose edit, insert, delete (2..4); Cancel, Esc and a close give 1.

@@ -1,10 +1,16 @@
-// What list editors share: the popup that asks what to do with the chosen
-// entry, and inserting or removing one byte of a byte string in memory.
+// What list editors share: the head of a list of packed entries, the popup
+// that asks what to do with the chosen entry, and inserting or removing one
+// byte of a byte string in memory.
 #pragma once
 
 #include <string>
 
 namespace qv {
+
+// Clears the canvas and draws the panel of a list of packed entries with its
+// Save and Cancel buttons, the bytes used of the total (used in the warning
+// colour past the total) and the Size heading.
+void drawpackedlisthead(int used, int total);
 
 // The Edit / Insert / Delete / Cancel popup with its top-left at x, y; the
 // bottom helplines help lines are blanked while it shows.

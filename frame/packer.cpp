@@ -4,6 +4,10 @@
 
 namespace qv {
 
+int imagebyte(const std::string& image, long offset) {
+    return offset >= 0 && size_t(offset) < image.size() ? static_cast<unsigned char>(image[size_t(offset)]) : 0;
+}
+
 int bankedlow(long offset) { return int(offset & 0xFF); }
 
 int bankedhigh(long offset) { return int(((offset >> 8) & 0x3F) | 0x40); }

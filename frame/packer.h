@@ -29,6 +29,10 @@ struct Packing {
     long last = -1;    // the last offset the entries may use (start - 1 when none)
 };
 
+// The byte at offset of an image (or any byte string) held in memory; 0
+// outside it.
+int imagebyte(const std::string& image, long offset);
+
 // The two pointer bytes of a file offset.
 int bankedlow(long offset);
 int bankedhigh(long offset);

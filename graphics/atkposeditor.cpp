@@ -61,12 +61,10 @@ void PositionEditor::draw() const {
                 if (atkposused(bytes, types, s, p)) drawtext(c, hexdigits(s, 1), 128 + 8 * s, y, g.paneltextcolour);
     }
     if (first > 0) {
-        fillbox(c, 56, 48, 111, 55, g.scrollcolour);
-        drawglyph(c, g.upglyph, 80, 48, g.scrollarrowcolour);
+        drawscrollbar(c, 56, 48, 111, 55, g.upglyph, 80);
     }
     if (first + rows <= lastatkpos) {
-        fillbox(c, 56, 144, 111, 151, g.scrollcolour);
-        drawglyph(c, g.downglyph, 80, 144, g.scrollarrowcolour);
+        drawscrollbar(c, 56, 144, 111, 151, g.downglyph, 80);
     }
     drawtext(c, "Mode: ", 32, 164, g.paneltextcolour);
     drawtext(c, atkmodename(mode), 80, 164, g.paneltextcolour);

@@ -54,12 +54,10 @@ void drawpickatktile(int top) {
         for (int k = 0; k < 4; ++k) drawatktile(c, t | (k << 6), 168 + 16 * k, y);
     }
     if (top > 0) {
-        fillbox(c, 64, 72, 151, 79, g.scrollcolour);
-        drawglyph(c, g.upglyph, 104, 72, g.scrollarrowcolour);
+        drawscrollbar(c, 64, 72, 151, 79, g.upglyph, 104);
     }
     if (top + 6 <= lasttile) {
-        fillbox(c, 64, 224, 151, 231, g.scrollcolour);
-        drawglyph(c, g.downglyph, 104, 224, g.scrollarrowcolour);
+        drawscrollbar(c, 64, 224, 151, 231, g.downglyph, 104);
     }
     drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
     drawhelpline(c, " esc:cancel", 0);

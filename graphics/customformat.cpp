@@ -72,12 +72,10 @@ int runlist(const ImportFormat& f, const ColourMap& colourmap, const ListFrame& 
         fillbox(grid, 80, 112, 127, 183, g.listcolour);
         bool more = first + l.rows <= l.count - 1;
         if (first > 0) {
-            fillbox(grid, 80, 104, 127, 111, g.scrollcolour);
-            drawglyph(grid, g.upglyph, 100, 104, g.scrollarrowcolour);
+            drawscrollbar(grid, 80, 104, 127, 111, g.upglyph, 100);
         }
         if (more) {
-            fillbox(grid, 80, 184, 127, 191, g.scrollcolour);
-            drawglyph(grid, g.downglyph, 100, 184, g.scrollarrowcolour);
+            drawscrollbar(grid, 80, 184, 127, 191, g.downglyph, 100);
         }
         for (int k = 0; k < l.rows && first + k < l.count; ++k) l.drawentry(first + k, 120 + l.step * k);
         canvastodisplay();

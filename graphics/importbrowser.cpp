@@ -181,12 +181,10 @@ struct Browser {
         fillbox(grid, 32, 92, 167, 195, g.spritebgcolour);
         drawcandidates();
         if (offset > 0) {
-            fillbox(grid, 32, 84, 167, 91, g.scrollcolour);
-            drawglyph(grid, g.upglyph, 96, 84, g.scrollarrowcolour);
+            drawscrollbar(grid, 32, 84, 167, 91, g.upglyph, 96);
         }
         if (offset + V() < filesize) {
-            fillbox(grid, 32, 196, 167, 203, g.scrollcolour);
-            drawglyph(grid, g.downglyph, 96, 196, g.scrollarrowcolour);
+            drawscrollbar(grid, 32, 196, 167, 203, g.downglyph, 96);
         }
 
         drawtext(grid, "-1", 32, 212, g.paneltextcolour);
@@ -302,12 +300,10 @@ void drawformatdialog(int first) {
         drawtext(grid, presetname(first + k), 68, 96 + 16 * k, g.listtextcolour);
     }
     if (first > 1) {
-        fillbox(grid, 40, 80, 151, 87, g.scrollcolour);
-        drawglyph(grid, g.upglyph, 92, 80, g.scrollarrowcolour);
+        drawscrollbar(grid, 40, 80, 151, 87, g.upglyph, 92);
     }
     if (first + 4 < presetcount) {
-        fillbox(grid, 40, 176, 151, 183, g.scrollcolour);
-        drawglyph(grid, g.downglyph, 92, 176, g.scrollarrowcolour);
+        drawscrollbar(grid, 40, 176, 151, 183, g.downglyph, 92);
     }
     drawhelpline(grid, " arrows:move  Z:select  LMB:select", 2);
     drawhelpline(grid, " esc:cancel  X:custom", 1);

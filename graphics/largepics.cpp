@@ -76,20 +76,16 @@ void drawpicklpic(int cls, int index, int mode, const int counts[5]) {
         drawtext(c, " Edit specs", 160, 16, g.buttontextcolour);
     }
     if (cls > 0) {
-        fillbox(c, 24, 36, 31, 43, g.scrollcolour);
-        drawglyph(c, g.leftglyph, 24, 36, g.scrollarrowcolour);
+        drawscrollbar(c, 24, 36, 31, 43, g.leftglyph, 24);
     }
     if (cls < 4) {
-        fillbox(c, 256, 36, 263, 43, g.scrollcolour);
-        drawglyph(c, g.rightglyph, 256, 36, g.scrollarrowcolour);
+        drawscrollbar(c, 256, 36, 263, 43, g.rightglyph, 256);
     }
     if (index > 0) {
-        fillbox(c, 32, 48, 255, 55, g.scrollcolour);
-        drawglyph(c, g.upglyph, 140, 48, g.scrollarrowcolour);
+        drawscrollbar(c, 32, 48, 255, 55, g.upglyph, 140);
     }
     if (index < 15) {
-        fillbox(c, 32, 252, 255, 259, g.scrollcolour);
-        drawglyph(c, g.downglyph, 140, 252, g.scrollarrowcolour);
+        drawscrollbar(c, 32, 252, 255, 259, g.downglyph, 140);
     }
     for (int k = 0; k < 3; ++k) {
         int cl = cls + k - 1;

@@ -34,12 +34,10 @@ void drawpickmaptile(const MapTileMode& m, int mode, int top, const std::vector<
     drawtext(grid, m.leave, 32, 36, g.buttontextcolour);
     fillbox(grid, 32, 64, 80, 231, g.listcolour);
     if (top > 0) {
-        fillbox(grid, 32, 56, 80, 63, g.scrollcolour);
-        drawglyph(grid, g.upglyph, 52, 56, g.scrollarrowcolour);
+        drawscrollbar(grid, 32, 56, 80, 63, g.upglyph, 52);
     }
     if (top + pagerows <= m.highest) {
-        fillbox(grid, 32, 232, 80, 239, g.scrollcolour);
-        drawglyph(grid, g.downglyph, 52, 232, g.scrollarrowcolour);
+        drawscrollbar(grid, 32, 232, 80, 239, g.downglyph, 52);
     }
     auto offset = [&](int t) { return g.maptilepos + 16 * maptilenumber(t, mode, groups); };
     for (int i = 0; i < pagerows; ++i) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "frame/dialogs.h"
+#include "frame/packedtable.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
@@ -14,26 +15,10 @@ namespace qv {
 namespace {
 constexpr int definitions = 15;
 
-std::string hex5(long v) { return "0x" + hexdigits(int(v), 5); }
-
 // The next byte of the file, 0 at its end.
 int nextbyte(std::FILE* f) {
     int c = std::fgetc(f);
     return c == EOF ? 0 : c;
-}
-
-bool readwhole(std::FILE* f, std::string& image) {
-    if (std::fseek(f, 0, SEEK_END) != 0) return false;
-    long len = std::ftell(f);
-    if (len < 0 || std::fseek(f, 0, SEEK_SET) != 0) return false;
-    image.assign(size_t(len), '\0');
-    return std::fread(image.data(), 1, image.size(), f) == image.size();
-}
-
-bool writeat(std::FILE* f, const std::string& image, long offset, long count) {
-    if (count <= 0) return true;
-    return std::fseek(f, offset, SEEK_SET) == 0 &&
-           std::fwrite(image.data() + offset, 1, size_t(count), f) == size_t(count);
 }
 
 std::span<const std::string> packed(const std::vector<std::string>& defs) {
@@ -88,41 +73,10 @@ Packing packscreendefs(std::string& image, const std::vector<std::string>& defs)
 }
 
 int writescreendefs(const std::vector<std::string>& defs) {
-    RomFile f = openrom("r+b");
-    std::string image;
-    if (!f || !readwhole(f.get(), image)) {
-        // As every writer whose open fails: the image counts as edited.
-        g.editedflag = 1;
-        g.checksumgood = 0;
-        platform::consoleLine("warning: screen effects not written; the working copy cannot be opened");
-        return screenfxnofile;
-    }
-    PackedSpace space = screenfxspace();
-    Packing p = packscreendefs(image, defs);
-    if (p.result != packwritten) {
-        long room = std::max(p.last - space.start + 1, 0L);
-        platform::consoleLine("warning: screen effects need " + std::to_string(p.needed) + " bytes, " +
-                              std::to_string(room) + " fit from " + hex5(space.start) + " on; nothing written");
-        return screenfxrefused;
-    }
-    // In a table that fits only an empty definition can start past the end:
-    // its pointer addresses the byte after the space.
-    long at = space.start;
-    std::span<const std::string> entries = packed(defs);
-    for (const std::string& def : entries) {
-        if (at > space.end) platform::consoleLine("warning: writing screendef outside designated space; " + hex5(at));
-        at += long(def.size());
-    }
-    bool ok = writeat(f.get(), image, space.pointers, 2L * long(entries.size())) &&
-              writeat(f.get(), image, space.start, p.needed);
-    ok = (std::fclose(f.release()) == 0) && ok;
-    g.editedflag = 1;
-    g.checksumgood = 0;
-    if (!ok) {
-        platform::consoleLine("warning: screen effects could not be written whole");
-        return screenfxnofile;
-    }
-    return screenfxdone;
+    const PackedTableWords words{"screen effects", "screen effects not written; the working copy cannot be opened", "",
+                                 "screendef"};
+    int r = writepackedtable(screenfxspace(), packed(defs), words);
+    return r == packedtablewritten ? screenfxdone : r == packedtablerefused ? screenfxrefused : screenfxnofile;
 }
 
 }  // namespace qv

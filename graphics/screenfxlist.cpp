@@ -19,24 +19,12 @@ int byteof(const std::string& s, size_t i) { return static_cast<unsigned char>(s
 
 void drawfxlist(const std::vector<std::string>& defs, int top, int used, int total) {
     int c = g.canvasgrid;
-    clearcanvas();
-    fillbox(c, 8, 8, 279, 263, g.panelcolour);
-    fillbox(c, 16, 16, 79, 31, g.buttoncolour);
-    fillbox(c, 88, 16, 151, 31, g.buttoncolour);
-    drawtext(c, "  Save  ", 16, 20, g.buttontextcolour);
-    drawtext(c, " Cancel ", 88, 20, g.buttontextcolour);
-    drawtext(c, "used:", 168, 20, g.paneltextcolour);
-    drawtext(c, rightjustified(used, 3), 216, 20, used > total ? g.warningcolour : g.paneltextcolour);
-    drawglyph(c, '/', 240, 20, g.paneltextcolour);
-    drawtext(c, rightjustified(total, 3), 248, 20, g.paneltextcolour);
-    drawtext(c, "Size", 64, 40, g.paneltextcolour);
+    drawpackedlisthead(used, total);
     if (top > 1) {
-        fillbox(c, 16, 40, 47, 47, g.scrollcolour);
-        drawglyph(c, g.upglyph, 28, 40, g.scrollarrowcolour);
+        drawscrollbar(c, 16, 40, 47, 47, g.upglyph, 28);
     }
     if (top + listrows <= 15) {
-        fillbox(c, 16, 248, 47, 255, g.scrollcolour);
-        drawglyph(c, g.downglyph, 28, 248, g.scrollarrowcolour);
+        drawscrollbar(c, 16, 248, 47, 255, g.downglyph, 28);
     }
     fillbox(c, 16, 48, 47, 247, g.listcolour);
     for (int k = 0; k < listrows; ++k) {
@@ -77,12 +65,10 @@ void drawfxdef(const std::string& def, int top, int tot, int total) {
     drawtext(c, " Cancel ", 152, 84, g.buttontextcolour);
     fillbox(c, 72, 112, 103, 215, g.listcolour);
     if (top > 0) {
-        fillbox(c, 72, 104, 103, 111, g.scrollcolour);
-        drawglyph(c, g.upglyph, 84, 104, g.scrollarrowcolour);
+        drawscrollbar(c, 72, 104, 103, 111, g.upglyph, 84);
     }
     if (top + defrows < int(def.size())) {
-        fillbox(c, 72, 216, 103, 223, g.scrollcolour);
-        drawglyph(c, g.downglyph, 84, 216, g.scrollarrowcolour);
+        drawscrollbar(c, 72, 216, 103, 223, g.downglyph, 84);
     }
     for (int k = 0; k < defrows; ++k) {
         size_t i = size_t(top + k);

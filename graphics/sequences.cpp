@@ -4,7 +4,7 @@
 #include <span>
 
 #include "frame/dialogs.h"
-#include "frame/packer.h"
+#include "frame/packedtable.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
@@ -14,16 +14,12 @@ namespace qv {
 
 namespace {
 
-std::string hex5(long v) { return "0x" + hexdigits(int(v), 5); }
-
 // Bytes of an image held in memory; past its end they read as 0.
 struct ImageSource {
     const std::string& image;
     long pos;
     int next() {
-        int b = pos >= 0 && size_t(pos) < image.size() ? static_cast<unsigned char>(image[size_t(pos)]) : 0;
-        ++pos;
-        return b;
+        return imagebyte(image, pos++);
     }
     bool atend() const { return pos >= long(image.size()); }
 };
@@ -92,19 +88,6 @@ std::span<const std::string> packedseqs(const SeqTable& bytes) {
     return std::span<const std::string>(bytes.data() + 1, count);
 }
 
-bool readwhole(std::FILE* f, std::string& image) {
-    long len = filelength(f);
-    if (std::fseek(f, 0, SEEK_SET) != 0) return false;
-    image.assign(size_t(len), '\0');
-    return std::fread(image.data(), 1, image.size(), f) == image.size();
-}
-
-bool writeat(std::FILE* f, const std::string& image, long offset, long count) {
-    if (count <= 0) return true;
-    return std::fseek(f, offset, SEEK_SET) == 0 &&
-           std::fwrite(image.data() + offset, 1, size_t(count), f) == size_t(count);
-}
-
 }  // namespace
 
 std::string seqtypename(int type) {
@@ -167,43 +150,10 @@ int packseqs(std::string& image, const SeqTable& bytes) {
 }
 
 int writeseqs(const SeqTable& bytes) {
-    RomFile f = openrom("r+b");
-    std::string image;
-    if (!f || !readwhole(f.get(), image)) {
-        g.editedflag = 1;
-        g.checksumgood = 0;
-        platform::consoleLine("warning: writeseqs cannot open the working copy; nothing written");
-        return seqsunopened;
-    }
-    const PackedSpace space = seqspace();
-    std::span<const std::string> entries = packedseqs(bytes);
-    Packing p = packspace(image, space, entries);
-    if (p.result != packwritten) {
-        long room = std::max(p.last - space.start + 1, 0L);
-        if (p.needed > room)
-            platform::consoleLine("warning: gfx seqs need " + std::to_string(p.needed) + " bytes, " +
-                                  std::to_string(room) + " fit from " + hex5(space.start) + " on; nothing written");
-        else
-            platform::consoleLine("warning: gfx seqs not written; the pointer table at " + hex5(space.pointers) +
-                                  " lies outside the image or under the sequences");
-        return seqsrefused;
-    }
-    // Only an empty last element can start past the end of a table that fits.
-    long at = space.start;
-    for (const std::string& seq : entries) {
-        if (at > space.end) platform::consoleLine("warning: writing gfx seq outside designated space; " + hex5(at));
-        at += long(seq.size());
-    }
-    bool ok = writeat(f.get(), image, space.pointers, 2L * long(entries.size())) &&
-              writeat(f.get(), image, space.start, p.needed);
-    ok = (std::fclose(f.release()) == 0) && ok;
-    g.editedflag = 1;
-    g.checksumgood = 0;
-    if (!ok) {
-        platform::consoleLine("warning: gfx seqs could not be written whole");
-        return seqsunopened;
-    }
-    return seqswritten;
+    const PackedTableWords words{"gfx seqs", "writeseqs cannot open the working copy; nothing written", "sequences",
+                                 "gfx seq"};
+    int r = writepackedtable(seqspace(), packedseqs(bytes), words);
+    return r == packedtablewritten ? seqswritten : r == packedtablerefused ? seqsrefused : seqsunopened;
 }
 
 void seqtileids(std::string& tiles, const std::string& bytes, const std::string& types) {

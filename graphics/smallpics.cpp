@@ -72,12 +72,10 @@ void drawpickspic(const SpicState& s) {
     fillbox(c, 96, 32, 191, 47, g.buttoncolour);
     drawtext(c, "   Cancel", 96, 36, g.buttontextcolour);
     if (s.top > 0) {
-        fillbox(c, 96, 56, 191, 63, g.scrollcolour);
-        drawglyph(c, g.upglyph, 140, 56, g.scrollarrowcolour);
+        drawscrollbar(c, 96, 56, 191, 63, g.upglyph, 140);
     }
     if (s.top + s.layout->perpage <= s.highest) {
-        fillbox(c, 96, 232, 191, 239, g.scrollcolour);
-        drawglyph(c, g.downglyph, 140, 232, g.scrollarrowcolour);
+        drawscrollbar(c, 96, 232, 191, 239, g.downglyph, 140);
     }
     for (int r = 0; r < s.layout->rows; ++r)
         for (int col = 0; col < s.layout->columns; ++col) {

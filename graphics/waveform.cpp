@@ -29,19 +29,16 @@ void drawwaveform(int first) {
             drawglyph(c, k == v ? g.onglyph : g.offglyph, 208 + 8 * k, rowtexty(r), g.paneltextcolour);
     }
     if (first > 0) {
-        fillbox(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2, g.hexscrollupy + g.hexscrollheight - 1, g.scrollcolour);
-        drawglyph(c, g.upglyph, g.hexvaluex1 + 12, g.hexscrollupy, g.scrollarrowcolour);
+        drawscrollbar(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2,
+                      g.hexscrollupy + g.hexscrollheight - 1, g.upglyph, g.hexvaluex1 + 12);
     }
     if (first + rows < entries) {
-        fillbox(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2, g.hexscrolldowny + g.hexscrollheight - 1,
-                g.scrollcolour);
-        drawglyph(c, g.downglyph, g.hexvaluex1 + 12, g.hexscrolldowny, g.scrollarrowcolour);
+        drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2,
+                      g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, g.hexvaluex1 + 12);
     }
-    int y = g.logicalheight - 24;
-    fillbox(c, 0, y, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
-    drawtext(c, " up/down:move  esc:exit  LMB:select", 0, y, g.helplinetextcolour);
-    drawtext(c, " left/right:shift  Z:edit", 0, y + 8, g.helplinetextcolour);
-    drawtext(c, " tab:jump  backspace:preview", 0, y + 16, g.helplinetextcolour);
+    drawhelpline(c, " up/down:move  esc:exit  LMB:select", 2);
+    drawhelpline(c, " left/right:shift  Z:edit", 1);
+    drawhelpline(c, " tab:jump  backspace:preview", 0);
 }
 
 // The whole table plotted on the display, one entry a pixel line, until Esc,
@@ -90,16 +87,13 @@ int editwaveform(int table) {
         if (g.clickgrid) {
             int x = g.clickx, y = g.clicky;
             int valuetop = g.hexlisttop + g.hextextdy - 4, squaretop = g.hexlisttop + g.hextextdy;
-            if (y >= g.hexbuttony && y < g.hexbuttony + g.hexbuttonheight && x >= g.hexbuttonx) {
-                int slot = (x - g.hexbuttonx) / g.hexbuttonstep;
-                if ((x - g.hexbuttonx) % g.hexbuttonstep < g.hexbuttonwidth) {
-                    if (slot == 0) action = Leave;
-                    if (slot == 1) action = Jump;
-                }
+            if (int b = hexbuttonat(x, y); b >= 0) {
+                if (b == 0) action = Leave;
+                if (b == 1) action = Jump;
             } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
-                if (y >= g.hexscrollupy && y < g.hexscrollupy + g.hexscrollheight) {
+                if (hexscrollat(y) < 0) {
                     action = ScrollUp;
-                } else if (y >= g.hexscrolldowny && y < g.hexscrolldowny + g.hexscrollheight) {
+                } else if (hexscrollat(y) > 0) {
                     action = ScrollDown;
                 } else if (y >= g.hexlisttop && y <= g.hexlistbottom && y >= valuetop &&
                            (y - valuetop) / g.hexrowheight < rows) {

@@ -45,9 +45,8 @@ void drawmiscmenu(int page) {
             drawtext(c, "   (not used)   ", 80, 80 + 24 * r, tc);
         }
     }
-    fillbox(c, 0, g.logicalheight - 16, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
-    drawtext(c, " arrows:move  Z:select  LMB:select", 0, g.logicalheight - 16, g.helplinetextcolour);
-    drawtext(c, " esc:cancel", 0, g.logicalheight - 8, g.helplinetextcolour);
+    drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
+    drawhelpline(c, " esc:cancel", 0);
 }
 
 void run(const std::function<void()>& tool) {

@@ -122,12 +122,10 @@ void drawcatalogue(int group, int top) {
     fillbox(c, 88, 56, 271, 247, g.infocolour);
     drawline(c, 88, 56, 88, 247, g.panelcolour);
     if (top > 0) {
-        fillbox(c, 16, 48, 87, 55, g.scrollcolour);
-        drawglyph(c, g.upglyph, 48, 48, g.scrollarrowcolour);
+        drawscrollbar(c, 16, 48, 87, 55, g.upglyph, 48);
     }
     if (top + rows < int(types.size())) {
-        fillbox(c, 16, 248, 87, 255, g.scrollcolour);
-        drawglyph(c, g.downglyph, 48, 248, g.scrollarrowcolour);
+        drawscrollbar(c, 16, 248, 87, 255, g.downglyph, 48);
     }
     for (int r = 0; r < rows && top + r < int(types.size()); ++r) {
         int type = types[size_t(top + r)];

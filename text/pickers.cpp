@@ -51,12 +51,10 @@ void drawpicker(const PickerKind& k, int top, int exitstyle) {
     fillbox(c, 24, 48, 55, 247, g.indexcolour);
     fillbox(c, 56, 48, k.namex2, 247, g.gamecolours[0]);
     if (top > 0) {
-        fillbox(c, 56, 40, k.namex2, 47, g.scrollcolour);
-        drawglyph(c, g.upglyph, k.arrowx, 40, g.scrollarrowcolour);
+        drawscrollbar(c, 56, 40, k.namex2, 47, g.upglyph, k.arrowx);
     }
     if (top + pagerows <= k.last) {
-        fillbox(c, 56, 248, k.namex2, 255, g.scrollcolour);
-        drawglyph(c, g.downglyph, k.arrowx, 248, g.scrollarrowcolour);
+        drawscrollbar(c, 56, 248, k.namex2, 255, g.downglyph, k.arrowx);
     }
     if (k.meat) drawtext(c, "Meat level", 144, 40, g.paneltextcolour);
     for (int r = 0; r < pagerows && top + r <= k.last; ++r) {

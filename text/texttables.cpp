@@ -5,6 +5,7 @@
 #include <span>
 
 #include "frame/dialogs.h"
+#include "frame/packedtable.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
@@ -14,28 +15,6 @@
 namespace qv {
 
 namespace {
-// The whole file from its start; false when it cannot be read.
-bool readwhole(std::FILE* f, std::string& image) {
-    if (std::fseek(f, 0, SEEK_END) != 0) return false;
-    long len = std::ftell(f);
-    if (len < 0 || std::fseek(f, 0, SEEK_SET) != 0) return false;
-    image.assign(size_t(len), '\0');
-    return std::fread(image.data(), 1, image.size(), f) == image.size();
-}
-
-bool writeat(std::FILE* f, const std::string& image, long offset, long count) {
-    if (count <= 0) return true;
-    return std::fseek(f, offset, SEEK_SET) == 0 &&
-           std::fwrite(image.data() + offset, 1, size_t(count), f) == size_t(count);
-}
-
-int byteat(const std::string& image, long offset) {
-    if (offset < 0 || size_t(offset) >= image.size()) return 0;
-    return static_cast<unsigned char>(image[size_t(offset)]);
-}
-
-std::string hex5(long v) { return "0x" + hexdigits(int(v), 5); }
-
 // The entries of texts that a pack writes: first..last, as far as the array holds them.
 std::span<const std::string> packedentries(const TextKeys& k, const TextTable& texts) {
     long first = std::max(k.first, 0);
@@ -98,7 +77,7 @@ void readtexttable(const std::string& image, int kind, TextTable& texts) {
     texts.resize(size_t(std::max(k.last + 1, 0)));
     for (int id = std::max(k.first, 0); id <= k.last; ++id) {
         long at = long(k.addr) + 2L * (id - k.first);
-        int offset = bankaddr(k.start, byteat(image, at + 1), byteat(image, at));
+        int offset = bankaddr(k.start, imagebyte(image, at + 1), imagebyte(image, at));
         std::string text;
         readtext(image, offset, textkind, text);
         texts[size_t(id)] = text;
@@ -128,45 +107,9 @@ int writetexts(const TextTable& texts, int kind) {
     const std::string name = texttablename(kind);
     if (kind < menutexts || kind > fighttexts) return textsrefused;
     showworking();
-    RomFile f = openrom("r+b");
-    std::string image;
-    if (!f || !readwhole(f.get(), image)) {
-        // As every writer whose open fails: the image counts as edited.
-        g.editedflag = 1;
-        g.checksumgood = 0;
-        platform::consoleLine("warning: " + name + " not written; the working copy cannot be opened");
-        return textsrefused;
-    }
-    PackedSpace space = spaceof(k);
-    std::span<const std::string> entries = packedentries(k, texts);
-    Packing p = packspace(image, space, entries);
-    if (p.result != packwritten) {
-        long room = std::max(p.last - space.start + 1, 0L);
-        if (p.needed > room)
-            platform::consoleLine("warning: " + name + " need " + std::to_string(p.needed) + " bytes, " +
-                                  std::to_string(room) + " fit from " + hex5(space.start) + " on; nothing written");
-        else
-            platform::consoleLine("warning: " + name + " not written; the pointer table at " + hex5(space.pointers) +
-                                  " lies outside the image or under the texts");
-        return textsrefused;
-    }
-    // Only an empty entry can start past the end of a table that fits: its
-    // pointer addresses the byte after the space.
-    long at = space.start;
-    for (const std::string& text : entries) {
-        if (at > space.end) platform::consoleLine("warning: writing text outside designated space; " + hex5(at));
-        at += long(text.size());
-    }
-    bool ok = writeat(f.get(), image, space.pointers, 2L * long(entries.size())) &&
-              writeat(f.get(), image, space.start, p.needed);
-    ok = (std::fclose(f.release()) == 0) && ok;
-    g.editedflag = 1;
-    g.checksumgood = 0;
-    if (!ok) {
-        platform::consoleLine("warning: " + name + " could not be written whole");
-        return textsrefused;
-    }
-    return textswritten;
+    const PackedTableWords words{name, name + " not written; the working copy cannot be opened", "texts", "text"};
+    return writepackedtable(spaceof(k), packedentries(k, texts), words) == packedtablewritten ? textswritten
+                                                                                             : textsrefused;
 }
 
 }  // namespace qv

@@ -16,11 +16,9 @@ class AbilFlags : public qvtest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
         qvtest::TestImage img;
         qvtest::putabilities(img);
-        img.save(g.tempfile);
+        loadimage(img);
     }
 };
 

@@ -23,33 +23,11 @@
 namespace {
 
 using namespace qv;
+using qvtest::diffs;
+using qvtest::showsbox;
 using qvtest::TestImage;
 
 int rowy(int row) { return 56 + 16 * row; }
-
-// The offsets at which two images differ, "" when they are the same.
-std::string diffs(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want) {
-    if (got.size() != want.size()) return "size " + std::to_string(got.size());
-    std::string out;
-    int n = 0;
-    for (size_t i = 0; i < got.size(); ++i) {
-        if (got[i] == want[i]) continue;
-        if (++n <= 12) out += " 0x" + hexdigits(int(i), 5) + ":" + hexdigits(got[i], 2) + " not " + hexdigits(want[i], 2);
-    }
-    if (n > 12) out += " ... " + std::to_string(n) + " bytes";
-    return out;
-}
-
-// A step box: the glyph's set pixels in text colour, its clear ones in the box colour.
-bool showsbox(const platform::GridData& s, int glyph, int x, int y, int box, int text) {
-    platform::Colour b = palettecolour(box), t = palettecolour(text);
-    for (int r = 0; r < 8; ++r) {
-        int bits = g.uifont[size_t(glyph & 0xFF) * 8 + size_t(r)];
-        for (int c = 0; c < 8; ++c)
-            if (s.at(x + c, y + r) != (((bits >> (7 - c)) & 1) ? t : b)) return false;
-    }
-    return true;
-}
 
 class AbilityEditor : public qvtest::ScreenTest {
 protected:

@@ -113,13 +113,11 @@ class Meanings : public qvtest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        g.tempfile = dir.file("work.tmp");
-        g.currentfile = "x.gb";
         qvtest::TestImage img;
         qvtest::putabilities(img);
         // The stat codes of attributes 0..2: S, D, A.
         for (int i = 0; i < 3; ++i) img.bytes[size_t(g.daidpos + i)] = uint8_t(7 + i);
-        img.save(g.tempfile);
+        loadimage(img);
     }
     static platform::GridData canvas() {
         platform::GridData* d = platform::gridData(g.canvasgrid);

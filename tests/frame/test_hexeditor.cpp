@@ -206,3 +206,30 @@ TEST_F(HexEditor, AShortImageNeverGrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The button row lies at y 16..31; Exit at x 16..111, Jump at 120..215.
+TEST_F(HexEditor, ButtonRowTellsExitJumpTheGapAndOffTheRow) {
+    struct Case {
+        int x, y, want;
+    } cases[] = {
+        {16, 16, 0},  {111, 31, 0},  {112, 20, 2}, {119, 20, 2}, {120, 20, 1}, {215, 31, 1},
+        {216, 20, 2}, {400, 20, 2},  {15, 20, -1}, {50, 15, -1}, {50, 32, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(qv::hexbuttonat(c.x, c.y), c.want) << c.x << "," << c.y;
+}
+
+// Row r's band runs from y 48 + 16r (8 above its text) for 16 pixels, down to the list's end at 239.
+TEST_F(HexEditor, RowAtTellsTheBandOfEachRow) {
+    const int cases[][2] = {{47, -1}, {48, 0}, {63, 0}, {64, 1}, {223, 10}, {224, 11}, {239, 11}, {240, -1}};
+    for (const auto& c : cases) EXPECT_EQ(qv::hexrowat(c[0]), c[1]) << c[0];
+}
+
+// The up bar covers y 40..47, the down bar 240..247.
+TEST_F(HexEditor, ScrollAtTellsTheUpAndDownBars) {
+    const int cases[][2] = {{39, 0}, {40, -1}, {47, -1}, {48, 0}, {239, 0}, {240, 1}, {247, 1}, {248, 0}};
+    for (const auto& c : cases) EXPECT_EQ(qv::hexscrollat(c[0]), c[1]) << c[0];
+}
+
+}  // namespace

@@ -124,4 +124,11 @@ TEST(Packer, AnEmptyTableWritesNothing) {
     EXPECT_EQ(img, before);
 }
 
+TEST(Packer, ImageByteIsZeroOutsideTheImage) {
+    const std::string img = bytes({0x00, 0x7F, 0x80, 0xFF});
+    const long offsets[] = {-1, 0, 1, 2, 3, 4, 1000};
+    const int want[] = {0, 0x00, 0x7F, 0x80, 0xFF, 0, 0};
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(imagebyte(img, offsets[i]), want[i]) << offsets[i];
+}
+
 }  // namespace

@@ -136,13 +136,9 @@ TEST_F(TextTablesImage, ChangedTablesArePackedAgain) {
             std::vector<std::string> upto(c.placed.begin(), c.placed.begin() + c.gapafter + 1);
             long end = qvtest::puttexts(before, kind, upto);
             // The texts after the gap, and their pointers, 5 bytes further on.
-            long pos = end + 5;
-            for (int id = c.gapafter + 1; id <= k.last; ++id) {
-                size_t ptr = size_t(k.addr + 2 * (id - k.first));
-                before.bytes[ptr] = uint8_t(pos & 0xFF);
-                before.bytes[ptr + 1] = uint8_t(((pos >> 8) & 0x3F) | 0x40);
-                for (char ch : c.placed[size_t(id)]) before.bytes[size_t(pos++)] = uint8_t(ch);
-            }
+            int next = c.gapafter + 1;
+            before.putpacked(k.addr + 2L * (next - k.first), end + 5,
+                             std::span<const std::string>(c.placed).subspan(size_t(next), size_t(k.last + 1 - next)));
         }
         if (c.shared >= 0) {
             size_t ptr = size_t(k.addr + 2 * (c.shared - k.first));
