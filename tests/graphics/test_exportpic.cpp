@@ -72,6 +72,8 @@ TEST_F(Export, EachKindWritesItsFile) {
     EXPECT_EQ(qvtest::readfile(out + "text.txt"), lftextbytes(pic, 2, 3));
     platform::GridData bmp;
     ASSERT_TRUE(platform::loadBmp(out + "pic.bmp", bmp));
+    EXPECT_EQ(bmp.width, 8 * 3);
+    EXPECT_EQ(bmp.height, 8 * 2);
     EXPECT_EQ(bmp.pixels, exportpixels(pic, 2, 3, g.gamecolours).pixels);
     EXPECT_EQ(platform::listDirectory(out).size(), 4u) << "no temporary file is left behind";
 }
