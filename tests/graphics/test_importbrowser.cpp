@@ -9,6 +9,7 @@
 #include "frame/draw.h"
 #include "frame/values.h"
 #include "graphics/customformat.h"
+#include "graphics/grabpos.h"
 #include "graphics/importbrowser.h"
 #include "graphics/tileformats.h"
 #include "tests/fixtures/screen.h"
@@ -292,6 +293,16 @@ TEST_F(ImportBrowser, AWiderBrowseSizeGrabsThroughTheGrabBox) {
     answer = 1;
     EXPECT_EQ(browse(pic, 1, 2, 2, "key W\ntype 4\nkey Enter\nkey Z\nkey Esc\n", calls), 1);
     EXPECT_EQ(pic, std::vector<int>(64, 0));
+
+    // The real grab screen: the box moved two columns right and one row down
+    // takes candidate row 1's columns 2 and 3; its lower row lies outside.
+    ImportCalls real;
+    real.pickgrabpos = pickgrabpos;
+    EXPECT_EQ(browse(pic, 1, 2, 2, "key W\ntype 4\nkey Enter\nkey Z\nkey Right 2\nkey Down\nkey Enter\n", real), 0);
+    want.assign(64, 0);
+    t = filebytes(filesize, size_t(16 * (4 + 2)), 32);
+    std::copy(t.begin(), t.end(), want.begin());
+    EXPECT_EQ(pic, want);
 }
 
 TEST_F(ImportBrowser, GliderShowsCandidatesInPairs) {
