@@ -387,15 +387,28 @@ TEST_F(PixelExchange, TheWorkingCopyIsRefusedByImportAndExport) {
     g.tempfile = dir.file("wc/work.tmp");
     img.save(g.tempfile);
     std::filesystem::create_directory_symlink(dir.file("wc"), dir.file("ln"));
-    for (const std::string& start : {dir.file("wc/./"), dir.file("ln/")}) {
+    // The console lines of the same way through with the file choice cancelled.
+    g.graphicsfile = dir.file("wc/");
+    platform::clearConsoleLines();
+    run(Crystals, "key Z\n" + import + "key Esc\n" + save + "key Esc\n");
+    const std::vector<std::string> lines = platform::consoleLines();
+    // The editor's screen before the button and after the refusal: no notice between.
+    const std::string before = dir.file("before.bmp"), after = dir.file("after.bmp");
+    auto refused = [&](const std::string& start, const std::string& choice) {
         g.graphicsfile = start;
-        run(Crystals, "key Z\n" + import + "key Z\n" + save + "key Esc\n");
+        platform::clearConsoleLines();
+        run(Crystals, "key Z\nshot " + before + "\n" + choice + "shot " + after + "\n" + save + "key Esc\n");
         EXPECT_EQ(g.graphicsfile, start);
-        g.graphicsfile = start;
-        run(Crystals, "key Z\n" + exportbutton + "key Down\nkey Z\nkey X\ntype work.tmp\nkey Enter\nkey Z\n" + save +
-                          "key Esc\n");
-        EXPECT_EQ(g.graphicsfile, start);
+        EXPECT_EQ(platform::consoleLines(), lines);
+        platform::GridData a = qvtest::readshot(before), b = qvtest::readshot(after);
+        ASSERT_EQ(a.width, 288);
+        EXPECT_EQ(a.pixels, b.pixels);
         expectwritten();
+    };
+    for (const std::string& start : {dir.file("wc/./"), dir.file("wc//"), dir.file("ln/")}) {
+        SCOPED_TRACE(start);
+        refused(start, import + "key Z\n");
+        refused(start, exportbutton + "key Down\nkey Z\nkey X\ntype work.tmp\nkey Enter\nkey Z\n");
     }
 }
 
