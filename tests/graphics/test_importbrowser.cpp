@@ -514,9 +514,12 @@ TEST_F(ImportBrowser, TheWorkingCopyIsNotAnImportFile) {
         g.graphicsfile = c.start;
         g.currentfile = c.current;
         platform::clearInput();
-        script(c.input);
+        platform::clearConsoleLines();
+        // A key after the choice stays unused: no notice waits for it.
+        script(c.input + "key Esc\n");
         EXPECT_EQ(pickimportfile(), c.result) << c.what;
-        EXPECT_EQ(platform::pendingInputs(), 0u) << c.what;
+        EXPECT_EQ(platform::pendingInputs(), 1u) << c.what;
+        EXPECT_TRUE(platform::consoleLines().empty()) << c.what;
         EXPECT_EQ(g.graphicsfile, c.graphicsfile) << c.what;
     }
     EXPECT_EQ(qvtest::readfile(g.tempfile), std::string(64, 'w'));
