@@ -85,8 +85,11 @@ TEST_F(XYMeanings, TypeRoutineAndFlagsGiveTheCodes) {
         {"type 0 fcasource", 0, 0, 0, 1, routine(9), 36, 37}, {"type 0 fchsource", 0, 0, 0, 1, routine(10), 38, 39},
         {"type 0 fchero2", 0, 0, 0, 1, routine(12), 0, 0},   {"type 0 fcorb", 0, 0, 0, 1, routine(15), 40, 0},
         {"type 0 fcfullcure", 0, 0, 0, 1, routine(17), 0, 0}, {"type 0 unknown", 0, 0, 0, 1, none, 0, 0},
-        {"type 0 fcrenew", 0, 0, 0, 1, routine(6), 0, 0},    {"type 0 fchero1", 0, 0, 0, 1, routine(11), 0, 0},
-        {"type 0 fchero3", 0, 0, 0, 1, routine(13), 0, 0},   {"type 0 fcairseed", 0, 0, 0, 1, routine(14), 0, 0},
+        // Keys that give nothing still decide before a later key of the same address.
+        {"type 0 fcrenew before fcssource", 0, 0, 0, 1, routine(6), 0, 0, [] { g.fcssource = routine(6); }},
+        {"type 0 fchero1 before fcorb", 0, 0, 0, 1, routine(11), 0, 0, [] { g.fcorb = routine(11); }},
+        {"type 0 fchero3 before fcorb", 0, 0, 0, 1, routine(13), 0, 0, [] { g.fcorb = routine(13); }},
+        {"type 0 fcairseed before fcorb", 0, 0, 0, 1, routine(14), 0, 0, [] { g.fcorb = routine(14); }},
         {"type 0 fceraser", 0, 0, 0, 1, routine(16), 0, 0},
         {"type 0, fcheart equal to fcorb: fcheart first", 0, 0, 0, 1, routine(5), 0, 0,
          [] { g.fcorb = routine(5); }},
