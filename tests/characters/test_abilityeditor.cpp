@@ -98,6 +98,9 @@ struct RowCase {
 };
 
 TEST_F(AbilityEditor, EveryRowWritesItsOwnBytesAndNoOthers) {
+    // Ability 0x13: sound 5 with bits 6 and 7 clear.
+    const int c = 0x13;
+    setrecord(img, c, {0x00, 0x00, 13, 0x05, 20, 10, 0x23, 0x05});
     const long name = qvtest::abilitypos(0) - g.adatapos + g.anamepos + 8L * a;
     const long price = qvtest::pricepos(a);
     auto nothing = [](TestImage&) {};
@@ -157,7 +160,10 @@ TEST_F(AbilityEditor, EveryRowWritesItsOwnBytesAndNoOthers) {
          "key Down 8\nkey Z\nkey Z\nkey Down\nkey Z\nkey Down\nkey Z\nkey Right\nkey Z\nkey Enter\n", byte(6, 0x3B)},
         {"GFX cancelled", a, "key Down 8\nkey Z\nkey Z\nkey Down\nkey Z\nkey Esc\n", nothing},
         // SFX: bits 6-0 from the sound editor, bit 7 kept.
-        {"SFX 7F stores 3F", a, "key Down 9\nkey Z\nkey Z\ntype 7F\nkey Enter\nkey Enter\n", byte(7, 0x7F)},
+        {"SFX 7F with the music switch on stores 7F", a,
+         "key Down 9\nkey Z\nkey Z\ntype 7F\nkey Enter\nkey Enter\n", byte(7, 0x7F)},
+        {"SFX 7F stores 3F", c, "key Down 9\nkey Z\nkey Z\ntype 7F\nkey Enter\nkey Enter\n",
+         [&](TestImage& w) { rec(w, c, 7) = 0x3F; }},
         {"SFX music switched off", a, "key Down 9\nkey Z\nkey Down\nkey Z\nkey Enter\n", byte(7, 0x05)},
         {"SFX of 0xC5 saved unchanged", b, "key Down 9\nkey Z\nkey Enter\n", nothing},
         {"SFX of 0xC5 with a new id", b, "key Down 9\nkey Z\nkey Z\ntype 12\nkey Enter\nkey Enter\n",

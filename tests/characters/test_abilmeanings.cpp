@@ -64,6 +64,14 @@ TEST_F(XYMeanings, TypeRoutineAndFlagsGiveTheCodes) {
         {"type 44", 0, 0, 44, 0, 0, 4, 0},      {"type 46", 0, 0, 46, 0, 0, 29, 0},
         {"type 48", 0, 0, 48, 0, 0, 22, 21},    {"type 49", 0, 0, 49, 0, 0, 0, 0},
         {"type 0x3A", 0, 0, 0x3A, 0, 0, 0, 0},  {"type 0xFF", 0, 0, 0xFF, 1, routine(0), 0, 0},
+        {"type 2", 0, 0, 2, 0, 0, 1, 43},       {"type 5", 0, 0, 5, 0, 0, 0, 0},
+        {"type 6", 0, 0, 6, 0, 0, 4, 0},        {"type 10", 0, 0, 10, 0, 0, 4, 0},
+        {"type 11", 0, 0, 11, 0, 0, 4, 0},      {"type 12", 0, 0, 12, 0, 0, 4, 0},
+        {"type 14", 0, 0, 14, 0, 0, 8, 9},      {"type 15", 0, 0, 15, 0, 0, 8, 9},
+        {"type 18", 0, 0, 18, 0, 0, 12, 11},    {"type 21", 0, 0, 21, 0, 0, 12, 11},
+        {"type 31", 0, 0, 31, 0, 0, 22, 21},    {"type 33", 0, 0, 33, 0, 0, 0, 0},
+        {"type 37", 0, 0, 37, 0, 0, 0, 0},      {"type 42", 0, 0, 42, 0, 0, 30, 0},
+        {"type 45", 0, 0, 45, 0, 0, 0, 0},      {"type 47", 0, 0, 47, 0, 0, 0, 0},
         // Type 24: Y by the routine's address.
         {"type 24 without routine", 0, 0, 24, 0, routine(0), 19, 0},
         {"type 24 with fcpotion", 0, 0, 24, 1, routine(0), 19, 20},
@@ -77,6 +85,12 @@ TEST_F(XYMeanings, TypeRoutineAndFlagsGiveTheCodes) {
         {"type 0 fcasource", 0, 0, 0, 1, routine(9), 36, 37}, {"type 0 fchsource", 0, 0, 0, 1, routine(10), 38, 39},
         {"type 0 fchero2", 0, 0, 0, 1, routine(12), 0, 0},   {"type 0 fcorb", 0, 0, 0, 1, routine(15), 40, 0},
         {"type 0 fcfullcure", 0, 0, 0, 1, routine(17), 0, 0}, {"type 0 unknown", 0, 0, 0, 1, none, 0, 0},
+        // Keys that give nothing still decide before a later key of the same address.
+        {"type 0 fcrenew before fcssource", 0, 0, 0, 1, routine(6), 0, 0, [] { g.fcssource = routine(6); }},
+        {"type 0 fchero1 before fcorb", 0, 0, 0, 1, routine(11), 0, 0, [] { g.fcorb = routine(11); }},
+        {"type 0 fchero3 before fcorb", 0, 0, 0, 1, routine(13), 0, 0, [] { g.fcorb = routine(13); }},
+        {"type 0 fcairseed before fcorb", 0, 0, 0, 1, routine(14), 0, 0, [] { g.fcorb = routine(14); }},
+        {"type 0 fceraser", 0, 0, 0, 1, routine(16), 0, 0},
         {"type 0, fcheart equal to fcorb: fcheart first", 0, 0, 0, 1, routine(5), 0, 0,
          [] { g.fcorb = routine(5); }},
         {"type 0, fcorb equal to fccure: fccure first", 0, 0, 0, 1, routine(1), 4, 0, [] { g.fcorb = routine(1); }},
@@ -218,6 +232,36 @@ TEST_F(Meanings, ValueLinesAndWhatEachEntryStores) {
         EXPECT_EQ(editmeaning(c.code, v, c.x, 3, ox, oy, rowy), c.changed) << what;
         EXPECT_EQ(v, c.stored) << what;
         EXPECT_EQ(platform::pendingInputs(), 0u) << what;
+    }
+}
+
+TEST_F(Meanings, FailsVsAsksBeforeStoringAboveTheLastCharacter) {
+    const int ox = 168, oy = 136, rowy = 152;
+    struct Case {
+        int charmax;
+        const char* line2;
+        const char* answer;
+        int stored;
+    };
+    const Case cases[] = {
+        {199, "above char C7?", "key Z\n", 0xC8},
+        {199, "above char C7?", "key Right\nkey Z\n", 199},
+        {0x20, "above char 20?", "key Z\n", 0xC8},
+        {0x20, "above char 20?", "key Esc\n", 0x20},
+    };
+    for (const Case& c : cases) {
+        std::string what = std::string(c.line2) + " " + c.answer;
+        platform::clearInput();
+        g.quitflag = 0;
+        g.charmax = c.charmax;
+        const std::string shot = dir.file("failsvs.bmp");
+        script("key Z\nshot " + shot + "\n" + c.answer);
+        clearcanvas();
+        int v = c.charmax;
+        EXPECT_TRUE(editmeaning(18, v, 0, 3, ox, oy, rowy)) << what;
+        EXPECT_EQ(v, c.stored) << what;
+        EXPECT_EQ(platform::pendingInputs(), 0u) << what;
+        EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(shot), "  Set value   ", c.line2, 92, 88)) << what;
     }
 }
 

@@ -72,6 +72,8 @@ TEST_F(Export, EachKindWritesItsFile) {
     EXPECT_EQ(qvtest::readfile(out + "text.txt"), lftextbytes(pic, 2, 3));
     platform::GridData bmp;
     ASSERT_TRUE(platform::loadBmp(out + "pic.bmp", bmp));
+    EXPECT_EQ(bmp.width, 8 * 3);
+    EXPECT_EQ(bmp.height, 8 * 2);
     EXPECT_EQ(bmp.pixels, exportpixels(pic, 2, 3, g.gamecolours).pixels);
     EXPECT_EQ(platform::listDirectory(out).size(), 4u) << "no temporary file is left behind";
 }
@@ -138,7 +140,14 @@ TEST_F(Export, TheWorkingCopyIsRefusedByAnySpelling) {
     for (const std::string& folder : {dir.path() + "./", dir.path() + "/", dir.file("alias/")}) {
         for (int row : {1, 2, 3}) {
             g.graphicsfile = folder;
-            EXPECT_EQ(run(varied(1), 1, 1, kind(row) + oldname("work.tmp")), 1) << folder;
+            g.quitflag = 0;
+            platform::clearInput();
+            platform::clearConsoleLines();
+            // A key after the choice stays unused: no notice waits for it.
+            script(kind(row) + oldname("work.tmp") + "key Esc\n");
+            EXPECT_EQ(exportgraph(varied(1), 1, 1, g.gamecolours), 1) << folder;
+            EXPECT_EQ(platform::pendingInputs(), 1u) << folder;
+            EXPECT_TRUE(platform::consoleLines().empty()) << folder;
             EXPECT_EQ(g.graphicsfile, folder) << folder;
             EXPECT_EQ(workingcopy(), before) << folder;
         }

@@ -9,6 +9,7 @@
 #include "frame/draw.h"
 #include "frame/values.h"
 #include "graphics/customformat.h"
+#include "graphics/grabpos.h"
 #include "graphics/importbrowser.h"
 #include "graphics/tileformats.h"
 #include "tests/fixtures/screen.h"
@@ -292,6 +293,16 @@ TEST_F(ImportBrowser, AWiderBrowseSizeGrabsThroughTheGrabBox) {
     answer = 1;
     EXPECT_EQ(browse(pic, 1, 2, 2, "key W\ntype 4\nkey Enter\nkey Z\nkey Esc\n", calls), 1);
     EXPECT_EQ(pic, std::vector<int>(64, 0));
+
+    // The real grab screen: the box moved two columns right and one row down
+    // takes candidate row 1's columns 2 and 3; its lower row lies outside.
+    ImportCalls real;
+    real.pickgrabpos = pickgrabpos;
+    EXPECT_EQ(browse(pic, 1, 2, 2, "key W\ntype 4\nkey Enter\nkey Z\nkey Right 2\nkey Down\nkey Enter\n", real), 0);
+    want.assign(64, 0);
+    t = filebytes(filesize, size_t(16 * (4 + 2)), 32);
+    std::copy(t.begin(), t.end(), want.begin());
+    EXPECT_EQ(pic, want);
 }
 
 TEST_F(ImportBrowser, GliderShowsCandidatesInPairs) {
@@ -503,9 +514,12 @@ TEST_F(ImportBrowser, TheWorkingCopyIsNotAnImportFile) {
         g.graphicsfile = c.start;
         g.currentfile = c.current;
         platform::clearInput();
-        script(c.input);
+        platform::clearConsoleLines();
+        // A key after the choice stays unused: no notice waits for it.
+        script(c.input + "key Esc\n");
         EXPECT_EQ(pickimportfile(), c.result) << c.what;
-        EXPECT_EQ(platform::pendingInputs(), 0u) << c.what;
+        EXPECT_EQ(platform::pendingInputs(), 1u) << c.what;
+        EXPECT_TRUE(platform::consoleLines().empty()) << c.what;
         EXPECT_EQ(g.graphicsfile, c.graphicsfile) << c.what;
     }
     EXPECT_EQ(qvtest::readfile(g.tempfile), std::string(64, 'w'));

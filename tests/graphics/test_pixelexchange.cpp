@@ -3,6 +3,7 @@
 // from its menu, the exchange used, then Save. The working copy must change
 // in exactly the picture's bytes.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,73 @@ TEST_F(PixelExchange, ImportAndExportThroughTheEditor) {
     expectwritten();
 }
 
+TEST_F(PixelExchange, ImportAndExportForEveryCallerAndState) {
+    std::filesystem::create_directory(dir.file("in"));
+    std::filesystem::create_directory(dir.file("out"));
+    const std::string importlf = "key Z\nkey X\nkey T\n";   // the file, then LF text in the format dialog
+    const std::string exportraw = "key Down\nkey Z\nkey X\ntype c\nkey Enter\n";
+    struct Case {
+        const char* what;
+        Path path;
+        std::string open;     // from the item's chooser into the editor
+        std::string action;   // the state, then Import or Export
+        bool imports;
+        std::string savekeys;
+        int rows, cols;
+        std::function<long(int)> tile;   // the working copy's offset of picture tile t
+    };
+    auto run16 = [](long start) { return [=](int t) { return start + 16L * t; }; };
+    const std::string large = "key Right 2\nkey Down\nkey Z\n";   // a 6 x 6 picture
+    auto largetile = [&](int t) { return lpic(2, 1, t); };
+    const Case cases[] = {
+        {"crystal, Import menu row", Crystals, "key Z\n", menurow(6), true, menusave, 2, 2, run16(g.crystalpos)},
+        {"crystal, Export button", Crystals, "key Z\n", exportbutton, false, save, 2, 2, run16(g.crystalpos)},
+        {"large picture, Import in the subtile state", LargePics, large, "key Tab\n" + import, true, menusave, 6, 6,
+         largetile},
+        {"large picture, Export in the subtile state", LargePics, large, "key Tab\n" + exportbutton, false, menusave,
+         6, 6, largetile},
+        {"title editor, Import button", TitleImage, "key Down 2\nkey X\n", import, true, save, 1, 1,
+         run16(g.titlepos + 32)},
+        {"title editor, Export menu row", TitleImage, "key Down 2\nkey X\n", menurow(7), false, menusave, 1, 1,
+         run16(g.titlepos + 32)},
+        {"attack tile, Import menu row", AttackTiles, "key Down 2\nkey Z\n", menurow(6), true, menusave, 1, 1,
+         run16(atktile(2))},
+        {"attack tile, Export button", AttackTiles, "key Down 2\nkey Z\n", exportbutton, false, save, 1, 1,
+         run16(atktile(2))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int tiles = c.rows * c.cols;
+        loadimage(img);
+        want = img.bytes;
+        if (c.imports) {
+            // A picture of the editor's size, unlike anything in the image.
+            std::vector<int> pic(size_t(16 * tiles));
+            for (size_t i = 0; i < pic.size(); ++i) pic[i] = int((i * 29 + 0x5B) & 0xFF);
+            qvtest::writefile(dir.file("in/a.txt"), lftextbytes(pic, c.rows, c.cols));
+            g.graphicsfile = dir.file("in/");
+            // LF text is written in pairs of tile columns, so a single tile
+            // comes back through the grab screen, whose box starts on it.
+            const std::string grab = c.cols % 2 ? "key Enter\n" : "";
+            run(c.path, c.open + c.action + importlf + grab + c.savekeys + "key Esc\n");
+            for (int t = 0; t < tiles; ++t)
+                for (int k = 0; k < 16; ++k) want[size_t(c.tile(t) + k)] = uint8_t(pic[size_t(16 * t + k)]);
+        } else {
+            // Z moves pixel (0, 0) a shade on; the export holds the edited copy.
+            std::filesystem::remove(dir.file("out/c.dat"));
+            g.graphicsfile = dir.file("out/");
+            run(c.path, c.open + "key Z\n" + c.action + exportraw + c.savekeys + "key Esc\n");
+            cyclepixel(c.tile(0), 7);
+            std::string raw = qvtest::readfile(dir.file("out/c.dat"));
+            ASSERT_EQ(raw.size(), size_t(16 * tiles));
+            for (int t = 0; t < tiles; ++t)
+                for (int k = 0; k < 16; ++k)
+                    EXPECT_EQ(uint8_t(raw[size_t(16 * t + k)]), want[size_t(c.tile(t) + k)]) << t << " " << k;
+        }
+        expectwritten();
+    }
+}
+
 TEST_F(PixelExchange, BitmapsComeFirstWithBmpdefault) {
     std::filesystem::create_directory(dir.file("in"));
     g.bmpdefault = 1;
@@ -319,15 +387,28 @@ TEST_F(PixelExchange, TheWorkingCopyIsRefusedByImportAndExport) {
     g.tempfile = dir.file("wc/work.tmp");
     img.save(g.tempfile);
     std::filesystem::create_directory_symlink(dir.file("wc"), dir.file("ln"));
-    for (const std::string& start : {dir.file("wc/./"), dir.file("ln/")}) {
+    // The console lines of the same way through with the file choice cancelled.
+    g.graphicsfile = dir.file("wc/");
+    platform::clearConsoleLines();
+    run(Crystals, "key Z\n" + import + "key Esc\n" + save + "key Esc\n");
+    const std::vector<std::string> lines = platform::consoleLines();
+    // The editor's screen before the button and after the refusal: no notice between.
+    const std::string before = dir.file("before.bmp"), after = dir.file("after.bmp");
+    auto refused = [&](const std::string& start, const std::string& choice) {
         g.graphicsfile = start;
-        run(Crystals, "key Z\n" + import + "key Z\n" + save + "key Esc\n");
+        platform::clearConsoleLines();
+        run(Crystals, "key Z\nshot " + before + "\n" + choice + "shot " + after + "\n" + save + "key Esc\n");
         EXPECT_EQ(g.graphicsfile, start);
-        g.graphicsfile = start;
-        run(Crystals, "key Z\n" + exportbutton + "key Down\nkey Z\nkey X\ntype work.tmp\nkey Enter\nkey Z\n" + save +
-                          "key Esc\n");
-        EXPECT_EQ(g.graphicsfile, start);
+        EXPECT_EQ(platform::consoleLines(), lines);
+        platform::GridData a = qvtest::readshot(before), b = qvtest::readshot(after);
+        ASSERT_EQ(a.width, 288);
+        EXPECT_EQ(a.pixels, b.pixels);
         expectwritten();
+    };
+    for (const std::string& start : {dir.file("wc/./"), dir.file("wc//"), dir.file("ln/")}) {
+        SCOPED_TRACE(start);
+        refused(start, import + "key Z\n");
+        refused(start, exportbutton + "key Down\nkey Z\nkey X\ntype work.tmp\nkey Enter\nkey Z\n");
     }
 }
 
