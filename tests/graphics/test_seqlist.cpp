@@ -69,12 +69,7 @@ class SeqList : public qvtest::AnimationsScreenTest {
 protected:
     SeqTable b = qvtest::testseqbytes(), t = qvtest::testseqtypes();
     int run(const std::string& input) {
-        g.quitflag = 0;
-        platform::clearInput();
-        script(input);
-        int result = editseqlist(b, t);
-        EXPECT_EQ(platform::pendingInputs(), 0u) << input;
-        return result;
+        return runscreen(input, [&] { return editseqlist(b, t); });
     }
 };
 
