@@ -85,10 +85,9 @@ void drawhelp(int mode, int col, bool owned) {
     };
     int state = mode == browse ? col : mode + 1;
     int d = g.displaygrid;
-    fillbox(d, 0, 264, 287, 287, g.helplinecolour);
     for (int k = 0; k < 3; ++k) {
-        if (state == 1 && k == 2 && !owned) continue;
-        drawtext(d, lines[state][k], 0, 264 + 8 * k, g.helplinetextcolour);
+        bool hidden = state == 1 && k == 2 && !owned;
+        drawhelpline(d, hidden ? "" : lines[state][k], 2 - k);
     }
 }
 

@@ -141,9 +141,8 @@ void drawcharacter(int id, const Shown& s) {
         }
         drawtext(c, value, 80, y, g.fieldtextcolour);
     }
-    fillbox(c, 0, 272, 287, 287, g.helplinecolour);
-    drawtext(c, " arrows:move  Z:edit  LMB:select", 0, 272, g.helplinetextcolour);
-    drawtext(c, " esc:exit", 0, 280, g.helplinetextcolour);
+    drawhelpline(c, " arrows:move  Z:edit  LMB:select", 1);
+    drawhelpline(c, " esc:exit", 0);
 }
 
 // The move list: the arranger, or the simple editor with the packing writer.

@@ -59,10 +59,9 @@ void drawmovelist(const std::string& list, int used, int space, int id) {
 
 void drawhelp(bool onplus) {
     int d = g.displaygrid;
-    fillbox(d, 0, 264, 287, 287, g.helplinecolour);
-    drawtext(d, " arrows:move  LMB:select", 0, 264, g.helplinetextcolour);
-    drawtext(d, " enter:save  esc:cancel", 0, 272, g.helplinetextcolour);
-    drawtext(d, onplus ? " X:insert" : " Z:edit  X:insert  C:delete", 0, 280, g.helplinetextcolour);
+    drawhelpline(d, " arrows:move  LMB:select", 2);
+    drawhelpline(d, " enter:save  esc:cancel", 1);
+    drawhelpline(d, onplus ? " X:insert" : " Z:edit  X:insert  C:delete", 0);
 }
 }  // namespace
 

@@ -133,10 +133,8 @@ struct Selector {
                 drawscrollbar(c, x, 248, x + 119, 255, g.downglyph, x + 56);
             }
         }
-        fillbox(c, 0, 272, 287, 287, g.helplinecolour);
-        drawtext(c, " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour);
-        drawtext(c, std::string(" backspace:up  esc:cancel  ") + (save ? "X:new" : "C:filter"), 0, 280,
-                 g.helplinetextcolour);
+        drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
+        drawhelpline(c, std::string(" backspace:up  esc:cancel  ") + (save ? "X:new" : "C:filter"), 0);
     }
 
     void scrollby(int k, int d) {
@@ -153,9 +151,8 @@ struct Selector {
         for (;;) {
             canvastodisplay();
             int d = g.displaygrid;
-            fillbox(d, 0, 272, 287, 287, g.helplinecolour);
-            drawtext(d, help, 0, 272, g.helplinetextcolour);
-            drawtext(d, " enter:done  esc:cancel", 0, 280, g.helplinetextcolour);
+            drawhelpline(d, help, 1);
+            drawhelpline(d, " enter:done  esc:cancel", 0);
             fillbox(d, 16, 32, 271, 42, g.entrycolour);
             drawtext(d, text, 24, 32, g.entrytextcolour);
             int cx = 24 + 8 * int(text.size());

@@ -85,10 +85,9 @@ void hexeditor() {
                 drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2,
                               g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, g.hexvaluex1 + 12);
             }
-            fillbox(c, 0, 264, 287, 287, g.helplinecolour);
-            drawtext(c, " arrows:move  esc:exit  tab:jump", 0, 264, g.helplinetextcolour);
-            drawtext(c, " Z:edit  LMB:select", 0, 272, g.helplinetextcolour);
-            drawtext(c, " X:copy next  C:copy prev", 0, 280, g.helplinetextcolour);
+            drawhelpline(c, " arrows:move  esc:exit  tab:jump", 2);
+            drawhelpline(c, " Z:edit  LMB:select", 1);
+            drawhelpline(c, " X:copy next  C:copy prev", 0);
             redraw = false;
         }
         canvastodisplay();

@@ -59,14 +59,15 @@ int pickbitmapgrab(const platform::GridData& image, int width, int height, int& 
         fillbox(g.canvasgrid, 40, 40, 247, 207, g.spritebgcolour);
         platform::copyRect(g.canvasgrid, 40, 40, grid, sx, sy, std::min(sx + 207, image.width - 1),
                            std::min(sy + 167, image.height - 1));
-        auto bar = [](int x1, int y1, int x2, int y2, int glyph, int gxp, int gyp) {
-            fillbox(g.canvasgrid, x1, y1, x2, y2, g.scrollcolour);
-            drawglyph(g.canvasgrid, glyph, gxp, gyp, g.scrollarrowcolour);
+        // The side bars hold their arrow halfway down, not at their top.
+        auto sidebar = [](int x, int glyph) {
+            fillbox(g.canvasgrid, x, 40, x + 7, 207, g.scrollcolour);
+            drawglyph(g.canvasgrid, glyph, x, 120, g.scrollarrowcolour);
         };
-        if (sx > 0) bar(32, 40, 39, 207, g.leftglyph, 32, 120);
-        if (sx + 208 < image.width) bar(248, 40, 255, 207, g.rightglyph, 248, 120);
-        if (sy > 0) bar(40, 32, 247, 39, g.upglyph, 140, 32);
-        if (sy + 168 < image.height) bar(40, 208, 247, 215, g.downglyph, 140, 208);
+        if (sx > 0) sidebar(32, g.leftglyph);
+        if (sx + 208 < image.width) sidebar(248, g.rightglyph);
+        if (sy > 0) drawscrollbar(g.canvasgrid, 40, 32, 247, 39, g.upglyph, 140);
+        if (sy + 168 < image.height) drawscrollbar(g.canvasgrid, 40, 208, 247, 215, g.downglyph, 140);
         drawhelpline(g.canvasgrid, " arrows:position  LMB:position", 1);
         drawhelpline(g.canvasgrid, " enter:OK  esc:cancel", 0);
         canvastodisplay();
@@ -163,14 +164,8 @@ struct ColourScreen {
             drawglyph(g.canvasgrid, g.rightglyph, 228, y, g.fieldtextcolour);
             if (!(choosing && k == row)) swatch(240, y, mapcolour(shades[size_t(c)]));
         }
-        if (first > 0) {
-            fillbox(g.canvasgrid, 208, 112, 255, 119, g.scrollcolour);
-            drawglyph(g.canvasgrid, g.upglyph, 228, 112, g.scrollarrowcolour);
-        }
-        if (first + 5 <= count() - 1) {
-            fillbox(g.canvasgrid, 208, 200, 255, 207, g.scrollcolour);
-            drawglyph(g.canvasgrid, g.downglyph, 228, 200, g.scrollarrowcolour);
-        }
+        if (first > 0) drawscrollbar(g.canvasgrid, 208, 112, 255, 119, g.upglyph, 228);
+        if (first + 5 <= count() - 1) drawscrollbar(g.canvasgrid, 208, 200, 255, 207, g.downglyph, 228);
         if (choosing) {
             fillbox(g.canvasgrid, 144, 224, 255, 247, g.notecolour);
             for (int m = 0; m < 4; ++m) swatch(160 + 24 * m, 232, mapcolour(m));

@@ -52,9 +52,8 @@ int pickexportkind() {
         fillbox(g.canvasgrid, 96, 92 + 24 * i, 191, 107 + 24 * i, g.buttoncolour);
         drawtext(g.canvasgrid, labels[i], i == 3 ? 100 : 96, 96 + 24 * i, g.buttontextcolour);
     }
-    fillbox(g.canvasgrid, 0, g.logicalheight - 16, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
-    drawtext(g.canvasgrid, " arrows:move  Z:select  LMB:select", 0, g.logicalheight - 16, g.helplinetextcolour);
-    drawtext(g.canvasgrid, " esc:cancel", 0, g.logicalheight - 8, g.helplinetextcolour);
+    drawhelpline(g.canvasgrid, " arrows:move  Z:select  LMB:select", 1);
+    drawhelpline(g.canvasgrid, " esc:cancel", 0);
     int selection = 0;
     for (;;) {
         canvastodisplay();

@@ -75,10 +75,9 @@ void drawarraytile(int grid, const std::vector<int>& pic, int t, int x, int y, C
 }
 
 void drawhelplines(int grid, const std::string& first, const std::string& second, const std::string& third) {
-    fillbox(grid, 0, 264, 287, 287, g.helplinecolour);
-    drawtext(grid, first, 0, 264, g.helplinetextcolour);
-    drawtext(grid, second, 0, 272, g.helplinetextcolour);
-    drawtext(grid, third, 0, 280, g.helplinetextcolour);
+    drawhelpline(grid, first, 2);
+    drawhelpline(grid, second, 1);
+    drawhelpline(grid, third, 0);
 }
 
 void drawbutton(int grid, int x1, int y1, int x2, int y2, const std::string& text, bool enabled) {

@@ -220,10 +220,11 @@ int replacecolours(std::vector<int>& map, const ColourMap& from, const ColourMap
                 framed(sx(s), y + 84, to[size_t(s)]);
             }
         }
-        fillbox(d, 0, g.logicalheight - 8 * helplines, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
-        drawtext(d, " specify replacement colours", 0, 264, g.helplinetextcolour);
-        drawtext(d, " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour);
-        drawtext(d, " enter:save  esc:cancel", 0, 280, g.helplinetextcolour);
+        // The caller's help lines above these three are blanked.
+        for (int k = 3; k < helplines; ++k) drawhelpline(d, "", k);
+        drawhelpline(d, " specify replacement colours", 2);
+        drawhelpline(d, " arrows:move  Z:select  LMB:select", 1);
+        drawhelpline(d, " enter:save  esc:cancel", 0);
         if (picking) {
             int sp = sx(picked);
             fillbox(d, sp - 8, y + 64, sp + 7, y + 71, g.notecolour);

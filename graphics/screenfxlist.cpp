@@ -11,7 +11,6 @@
 namespace qv {
 
 namespace {
-constexpr int listrows = 12;
 constexpr int defrows = 6;
 constexpr int screenfxkind = 3;   // the option chooser's effect types
 
@@ -20,18 +19,11 @@ int byteof(const std::string& s, size_t i) { return static_cast<unsigned char>(s
 void drawfxlist(const std::vector<std::string>& defs, int top, int used, int total) {
     int c = g.canvasgrid;
     drawpackedlisthead(used, total);
-    if (top > 1) {
-        drawscrollbar(c, 16, 40, 47, 47, g.upglyph, 28);
-    }
-    if (top + listrows <= 15) {
-        drawscrollbar(c, 16, 248, 47, 255, g.downglyph, 28);
-    }
-    fillbox(c, 16, 48, 47, 247, g.listcolour);
-    for (int k = 0; k < listrows; ++k) {
+    drawpackedlistids(top, 15);
+    for (int k = 0; k < packedlistrows; ++k) {
         int id = top + k, y = 56 + 16 * k;
         if (id > 15 || size_t(id) >= defs.size()) continue;
         const std::string& d = defs[size_t(id)];
-        drawtext(c, hexdigits(id, 1), 32, y, g.listtextcolour);
         drawtext(c, std::to_string(d.size()), 88, y, g.paneltextcolour);
         size_t effects = d.find('\0');
         if (effects == std::string::npos) effects = d.size();
@@ -185,49 +177,23 @@ int editscreenfxlist(std::vector<std::string>& defs) {
         drawhand(g.displaygrid, 16, 56 + 16 * row);
         presentscreen();
         waitinput();
-        bool save = false, cancel = g.quitflag != 0, select = false;
         int selrow = row;   // a click selects its row without moving the cursor
-        if (!cancel && g.clickgrid) {
-            int x = g.clickx, y = g.clicky;
-            if (y >= 16 && y < 32 && x >= 16 && x < 80) save = true;
-            else if (y >= 16 && y < 32 && x >= 88 && x < 152) cancel = true;
-            else if (x >= 16 && x <= 47 && y >= 40 && y < 48) {
-                if (top > 1) --top;
-            } else if (x >= 16 && x <= 47 && y >= 248 && y < 256) {
-                if (top + listrows <= 15) ++top;
-            } else if (x >= 16 && x <= 47 && y >= 52 && y <= 247 && (y - 52) / 16 < listrows) {
-                selrow = (y - 52) / 16;
-                select = true;
-            }
-        } else if (!cancel) {
-            switch (keycode()) {
-            case VK_ESCAPE: cancel = true; break;
-            case VK_RETURN: save = true; break;
-            case 'Z': select = true; break;
-            case VK_UP:
-                if (row > 0) --row;
-                else if (top > 1) --top;
-                break;
-            case VK_DOWN:
-                if (row < listrows - 1) ++row;
-                else if (top + listrows <= 15) ++top;
-                break;
-            default: break;
-            }
-        }
-        if (cancel) {
+        PackedListInput action = packedlistinput(row, selrow);
+        if (action == PackedListInput::Up && top > 1) --top;
+        if (action == PackedListInput::Down && top + packedlistrows <= 15) ++top;
+        if (action == PackedListInput::Cancel) {
             if (g.quitflag || !changed) return 1;
             if (askyesno("Abandon screen", "  FX edits?   ", 88, 92, 2) == 0 || g.quitflag) return 1;
             continue;
         }
-        if (save) {
+        if (action == PackedListInput::Save) {
             if (used > total) {
                 showok("  Designated  ", "space exceeded", 88, 88, 2);
                 continue;
             }
             return 0;
         }
-        if (select) {
+        if (action == PackedListInput::Select) {
             size_t id = size_t(top + selrow);
             if (id > 15) continue;
             ScreenEffectList def = defs[id];

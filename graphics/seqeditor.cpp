@@ -5,6 +5,7 @@
 #include "frame/input.h"
 #include "frame/listedit.h"
 #include "frame/optionchooser.h"
+#include "frame/packer.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "graphics/atkposeditor.h"
@@ -19,10 +20,6 @@ namespace qv {
 namespace {
 
 constexpr int editrows = 11;
-
-int byteat(const std::string& s, int i) {
-    return i >= 0 && size_t(i) < s.size() ? static_cast<unsigned char>(s[size_t(i)]) : 0;
-}
 
 int rowy(int r) { return 68 + 16 * r; }
 
@@ -82,7 +79,7 @@ void drawfield(int grid, const SeqField& f, const std::string& text, int y) {
 }
 
 void drawrow(int grid, const SeqEditView& v, int i, int y) {
-    int type = byteat(v.types, i), b = byteat(v.bytes, i);
+    int type = imagebyte(v.types, i), b = imagebyte(v.bytes, i);
     int number = i < int(v.numbers.size()) ? v.numbers[size_t(i)] : 0;
     SeqRowFields f = seqrowfields(type);
     switch (type) {
@@ -131,10 +128,9 @@ int currentlength(const SeqEditView& v) { return int(v.bytes.size()); }
 int tablesize(const SeqEditView& v) { return v.used - v.origlen + currentlength(v); }
 
 void drawhelp(int cursortype) {
-    int grid = g.displaygrid, lh = g.logicalheight;
-    fillbox(grid, 0, lh - 24, g.logicalwidth - 1, lh - 1, g.helplinecolour);
-    drawtext(grid, " arrows:move  LMB:select", 0, lh - 24, g.helplinetextcolour);
-    drawtext(grid, " enter:save  esc:cancel  tab:preview", 0, lh - 16, g.helplinetextcolour);
+    int grid = g.displaygrid;
+    drawhelpline(grid, " arrows:move  LMB:select", 2);
+    drawhelpline(grid, " enter:save  esc:cancel  tab:preview", 1);
     std::string keys = " ";
     if (cursortype >= seqact && cursortype <= seqqtile) keys += "Z:edit  ";
     if (cursortype == seqend || cursortype == seqact || cursortype == seqscreen || cursortype == seqtscenea ||
@@ -142,7 +138,7 @@ void drawhelp(int cursortype) {
         keys += "X:insert  ";
     if (cursortype == seqact || cursortype == seqscreen || cursortype == seqtscenea || cursortype == seqpos)
         keys += "C:delete  ";
-    drawtext(grid, keys, 0, lh - 8, g.helplinetextcolour);
+    drawhelpline(grid, keys, 0);
 }
 
 // Where the hand points: at the chosen field's text, or left of END.
@@ -174,14 +170,8 @@ void drawseqeditor(const SeqEditView& v) {
         fillbox(grid, 16 + 88 * k, 32, 95 + 88 * k, 47, g.buttoncolour);
         drawtext(grid, buttons[k], textx[k], 36, g.buttontextcolour);
     }
-    if (v.top > 0) {
-        fillbox(grid, 16, 56, 39, 63, g.scrollcolour);
-        drawglyph(grid, g.upglyph, 24, 56, g.scrollarrowcolour);
-    }
-    if (v.top + editrows < length) {
-        fillbox(grid, 16, 240, 39, 247, g.scrollcolour);
-        drawglyph(grid, g.downglyph, 24, 240, g.scrollarrowcolour);
-    }
+    if (v.top > 0) drawscrollbar(grid, 16, 56, 39, 63, g.upglyph, 24);
+    if (v.top + editrows < length) drawscrollbar(grid, 16, 240, 39, 247, g.downglyph, 24);
     fillbox(grid, 16, 64, 39, 239, g.listcolour);
     for (int r = 0; r < editrows && v.top + r < length; ++r) {
         int i = v.top + r, y = rowy(r);
@@ -204,7 +194,7 @@ int editseq(std::string& bytes, std::string& types, int origlen, int used, int t
         canvastodisplay();
         int last = currentlength(v) - 1;
         int cursorbyte = v.top + v.row < last ? v.top + v.row : last;
-        int cursortype = cursorbyte >= 0 ? byteat(v.types, cursorbyte) : -1;
+        int cursortype = cursorbyte >= 0 ? imagebyte(v.types, cursorbyte) : -1;
         if (cursortype == seqend || cursortype == seqtsceneb || cursortype == seqpos || cursortype == seqqtile)
             v.column = 0;
         drawhelp(cursortype);
@@ -229,7 +219,7 @@ int editseq(std::string& bytes, std::string& types, int origlen, int used, int t
                 action = down;
             } else if (y >= 64 && y < 240) {
                 r = (y - 64) / 16;
-                SeqRowFields f = seqrowfields(byteat(v.types, v.top + r));
+                SeqRowFields f = seqrowfields(imagebyte(v.types, v.top + r));
                 auto inside = [x](const SeqField& field) {
                     return field.width > 0 && x >= field.x && x < field.x + field.width;
                 };
@@ -262,7 +252,7 @@ int editseq(std::string& bytes, std::string& types, int origlen, int used, int t
         // A row past the last byte starts nothing.
         int i = v.top + r;
         bool onbyte = i >= 0 && i <= last;
-        int type = onbyte ? byteat(v.types, i) : -1;
+        int type = onbyte ? imagebyte(v.types, i) : -1;
         int op = seqnoop;
         switch (action) {
         case none: continue;

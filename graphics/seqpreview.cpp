@@ -2,6 +2,7 @@
 
 #include "frame/draw.h"
 #include "frame/input.h"
+#include "frame/packer.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "graphics/atkpositions.h"
@@ -12,10 +13,6 @@
 namespace qv {
 
 namespace {
-
-int byteat(const std::string& s, int i) {
-    return i >= 0 && size_t(i) < s.size() ? static_cast<unsigned char>(s[size_t(i)]) : 0;
-}
 
 // The battle area: its whole box, and the inner box of the target.
 constexpr int areax1 = 64, areay1 = 84, areax2 = 223, areay2 = 147;
@@ -51,7 +48,7 @@ void showstopface() {
     fillbox(g.displaygrid, 64, 172, 135, 187, g.buttoncolour);
     drawtext(g.displaygrid, "  Stop   ", 68, 176, g.buttontextcolour);
     drawhelpline(g.displaygrid, " esc:stop", 1);
-    fillbox(g.displaygrid, 0, g.logicalheight - 8, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
+    drawhelpline(g.displaygrid, "", 0);
 }
 
 // Draws the tile scene whose header is at p on grid for pass q (the
@@ -59,12 +56,12 @@ void showstopface() {
 // stays) when p > last or the byte at p is not a tile scene header. Pairs cut
 // off by last are not drawn.
 void drawpreviewscene(int grid, const std::string& bytes, const std::string& types, int last, int& p, int q) {
-    if (p < 0 || p > last || byteat(types, p) != seqtscenea) return;
-    int scene = byteat(bytes, p), count = byteat(bytes, p + 1);
+    if (p < 0 || p > last || imagebyte(types, p) != seqtscenea) return;
+    int scene = imagebyte(bytes, p), count = imagebyte(bytes, p + 1);
     p += 2;
     int mode = scene >> 6;
     for (int n = 0; n < count && p + 1 <= last; ++n) {
-        int pos = byteat(bytes, p), cell = byteat(bytes, p + 1);
+        int pos = imagebyte(bytes, p), cell = imagebyte(bytes, p + 1);
         p += 2;
         int x = 0, y = 0, sx = 0, sy = 0;
         getatkxy(pos, x, y);
@@ -102,7 +99,7 @@ void playseq(const std::string& bytes, const std::string& types, int last) {
     sleepframes(g.playstartframes);
     int i = 0;
     while (i < last) {
-        int a = i, header = byteat(bytes, a);
+        int a = i, header = imagebyte(bytes, a);
         if (header == 0) break;
         int loops = header >> 4;
         if (loops == 0) {
@@ -113,7 +110,7 @@ void playseq(const std::string& bytes, const std::string& types, int last) {
             i = a + 1;
             for (int s = 0; s <= (header & 15) && i < last; ++s) {
                 showstopface();
-                int scene = byteat(bytes, i);
+                int scene = imagebyte(bytes, i);
                 if (scene >> 6 == 0) {
                     fillbox(g.displaygrid, areax1, areay1, areax2, areay2, g.gamecolours[1]);
                     presentscreen();
@@ -157,12 +154,12 @@ void previewseq(const std::string& bytes, const std::string& types) {
         if (keycode() == VK_LEFT || clickin(64, 156, 71, 163)) {
             while (cursor > 0) {
                 --cursor;
-                if (byteat(types, cursor) == seqtscenea) break;
+                if (imagebyte(types, cursor) == seqtscenea) break;
             }
         } else if (keycode() == VK_RIGHT || clickin(88, 156, 95, 163)) {
             while (cursor < last) {
                 ++cursor;
-                if (byteat(types, cursor) == seqtscenea) break;
+                if (imagebyte(types, cursor) == seqtscenea) break;
             }
         } else if (keycode() == 'Z' || keycode() == VK_RETURN || clickin(64, 172, 135, 187)) {
             playseq(bytes, types, last);
@@ -179,14 +176,8 @@ void drawpickqtile(int first) {
     fillbox(grid, 32, 32, 127, 47, g.buttoncolour);
     drawtext(grid, "   Cancel   ", 32, 36, g.buttontextcolour);
     fillbox(grid, 32, 72, 255, 231, g.listcolour);
-    if (first > 0) {
-        fillbox(grid, 32, 64, 255, 71, g.scrollcolour);
-        drawglyph(grid, g.upglyph, 140, 64, g.scrollarrowcolour);
-    }
-    if (first + 10 <= 63) {
-        fillbox(grid, 32, 232, 255, 239, g.scrollcolour);
-        drawglyph(grid, g.downglyph, 140, 232, g.scrollarrowcolour);
-    }
+    if (first > 0) drawscrollbar(grid, 32, 64, 255, 71, g.upglyph, 140);
+    if (first + 10 <= 63) drawscrollbar(grid, 32, 232, 255, 239, g.downglyph, 140);
     for (int k = 0; k < 10 && first + k <= 63; ++k) {
         int y = 76 + 16 * k;
         for (int m = 0; m < 4; ++m) {

@@ -70,10 +70,11 @@ struct TitleEditor {
             if (istitletile(code)) drawletter(grid, code, 96, y, g.listtextcolour);
         }
         bool up = top > 0, down = top + listrows <= 255;
-        fillbox(grid, 40, 56, 111, 63, up ? g.scrollcolour : g.panelcolour);
-        if (up) drawglyph(grid, g.upglyph, 72, 56, g.scrollarrowcolour);
-        fillbox(grid, 40, 240, 111, 247, down ? g.scrollcolour : g.panelcolour);
-        if (down) drawglyph(grid, g.downglyph, 72, 240, g.scrollarrowcolour);
+        // A bar with nothing to scroll to is painted over in the panel colour.
+        if (up) drawscrollbar(grid, 40, 56, 111, 63, g.upglyph, 72);
+        else fillbox(grid, 40, 56, 111, 63, g.panelcolour);
+        if (down) drawscrollbar(grid, 40, 240, 111, 247, g.downglyph, 72);
+        else fillbox(grid, 40, 240, 111, 247, g.panelcolour);
 
         if (g.titletype == 1) {
             drawtext(grid, "Intro", 152, 64, g.paneltextcolour);

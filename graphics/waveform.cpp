@@ -53,8 +53,9 @@ void previewwaveform() {
     drawtext(d, "    Exit    ", 16, 20, g.buttontextcolour);
     fillbox(d, 16, 48, 271, 111, g.infocolour);
     for (int k = 0; k < entries; ++k) plotpixel(d, 144 + signedvalue(table[size_t(k)]), 48 + k, g.infotextcolour);
-    fillbox(d, 0, g.logicalheight - 24, g.logicalwidth - 1, g.logicalheight - 1, g.helplinecolour);
-    drawtext(d, " esc:exit", 0, g.logicalheight - 16, g.helplinetextcolour);
+    drawhelpline(d, "", 2);
+    drawhelpline(d, " esc:exit", 1);
+    drawhelpline(d, "", 0);
     presentscreen();
     for (;;) {
         waitinput();

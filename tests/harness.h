@@ -47,6 +47,17 @@ protected:
     void script(const std::string& text);
     // Queues key presses by their script names, separated by blanks.
     void keys(const std::string& names);
+    // Runs screen (a callable giving the screen's return code) with quitflag
+    // clear and only the script text queued, and checks that it took all of it.
+    template <class F>
+    int runscreen(const std::string& input, F screen) {
+        qv::g.quitflag = 0;
+        platform::clearInput();
+        script(input);
+        int result = screen();
+        EXPECT_EQ(platform::pendingInputs(), 0u) << input;
+        return result;
+    }
     bool console(const std::string& line) const;      // a console line equals line
     bool consolehas(const std::string& part) const;   // a console line contains part
     int countconsole(const std::string& line) const;

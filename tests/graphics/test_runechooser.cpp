@@ -19,12 +19,7 @@ using qvtest::TestImage;
 class RuneChooser : public qvtest::GraphicsScreenTest {
 protected:
     int pick(int& code, int usecache, int textkind, const std::string& input) {
-        g.quitflag = 0;
-        platform::clearInput();
-        script(input);
-        int result = pickrune(code, usecache, textkind);
-        EXPECT_EQ(platform::pendingInputs(), 0u);
-        return result;
+        return runscreen(input, [&] { return pickrune(code, usecache, textkind); });
     }
     // The tile of code as the image holds it.
     static std::vector<int> tileof(int code) {

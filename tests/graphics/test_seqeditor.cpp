@@ -32,12 +32,7 @@ protected:
             int total = 852) {
         b = bytes0;
         t = types0;
-        g.quitflag = 0;
-        platform::clearInput();
-        script(input);
-        int result = editseq(b, t, int(b.size()), used, total);
-        EXPECT_EQ(platform::pendingInputs(), 0u) << input;
-        return result;
+        return runscreen(input, [&] { return editseq(b, t, int(b.size()), used, total); });
     }
     static int y(int row) { return 68 + 16 * row; }
 };

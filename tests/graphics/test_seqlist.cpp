@@ -2,6 +2,7 @@
 // editor and saved in both screens reaches the working copy as the packed
 // table; the abandon question; and the list itself: its rows and thumbnails,
 // scrolling, clicks, the refusal of a table over its space, and closing.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/platform.h"
 #include "tests/fixtures/animations.h"
 #include "tests/fixtures/bytes.h"
+#include "tests/fixtures/image.h"
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/sequences.h"
 
@@ -35,15 +37,18 @@ TEST_F(SeqListMenu, AnEditSavedInBothScreensRepacksTheTable) {
     const std::string first = bytes({0x10, 0x48, 0x01, 0x00, 0x00,                     // the new act
                                       0x21, 0x48, 0x03, 0x05, 0x43, 0, 0, 0, 0, 0x03, 0x00});
     const int grown = int(first.size()) - 7;
-    long pos = g.seqsstart;
-    for (int n = 1; n <= seqcount; ++n) {
-        const std::string& seq = n == 1 ? first : qvtest::testseqbytes()[size_t(n)];
-        EXPECT_EQ(pos, n == 1 ? g.seqsstart : qvtest::testseqpos(n) + grown) << n;
-        want[size_t(g.seqaddrpos + 2 * (n - 1))] = uint8_t(pos & 0xFF);
-        want[size_t(g.seqaddrpos + 2 * (n - 1) + 1)] = uint8_t(((pos >> 8) & 0x3F) | 0x40);
-        for (size_t k = 0; k < seq.size(); ++k) want[size_t(pos) + k] = uint8_t(seq[k]);
-        pos += long(seq.size());
+    SeqTable seqs = qvtest::testseqbytes();
+    seqs[1] = first;
+    // Every later sequence moves on by what the first grew.
+    long pos = g.seqsstart + long(first.size());
+    for (int n = 2; n <= seqcount; ++n) {
+        EXPECT_EQ(pos, qvtest::testseqpos(n) + grown) << n;
+        pos += long(seqs[size_t(n)].size());
     }
+    qvtest::TestImage packed;
+    packed.bytes = want;
+    EXPECT_EQ(packed.putpacked(g.seqaddrpos, g.seqsstart, std::span<const std::string>(seqs).subspan(1, seqcount)), pos);
+    want = packed.bytes;
     expectwritten();
     EXPECT_EQ(g.editedflag, 1);
     EXPECT_EQ(g.checksumgood, 0);
@@ -64,12 +69,7 @@ class SeqList : public qvtest::AnimationsScreenTest {
 protected:
     SeqTable b = qvtest::testseqbytes(), t = qvtest::testseqtypes();
     int run(const std::string& input) {
-        g.quitflag = 0;
-        platform::clearInput();
-        script(input);
-        int result = editseqlist(b, t);
-        EXPECT_EQ(platform::pendingInputs(), 0u) << input;
-        return result;
+        return runscreen(input, [&] { return editseqlist(b, t); });
     }
 };
 

@@ -247,12 +247,7 @@ TEST_F(SeqPreview, LeavesByExitCloseAndEsc) {
 class QtileChooser : public SeqPreview {
 protected:
     int pick(int& cell, const std::string& input) {
-        g.quitflag = 0;
-        platform::clearInput();
-        script(input);
-        int result = pickqtile(cell);
-        EXPECT_EQ(platform::pendingInputs(), 0u);
-        return result;
+        return runscreen(input, [&] { return pickqtile(cell); });
     }
 };
 

@@ -19,18 +19,7 @@ namespace {
 using namespace qv;
 using qvtest::TestImage;
 
-class TitleTiles : public qvtest::GraphicsScreenTest {
-protected:
-    template <class F>
-    int run(const std::string& input, F screen) {
-        g.quitflag = 0;
-        platform::clearInput();
-        script(input);
-        int result = screen();
-        EXPECT_EQ(platform::pendingInputs(), 0u);
-        return result;
-    }
-};
+class TitleTiles : public qvtest::GraphicsScreenTest {};
 
 TEST_F(TitleTiles, DrawTitleCharByCode) {
     int other = platform::createGrid(288, 288);
@@ -97,12 +86,12 @@ TEST_F(TitleTiles, PickTitleTile) {
     };
     for (const Case& c : cases) {
         int tile = c.tile;
-        EXPECT_EQ(run(c.input, [&] { return picktitletile(tile); }), c.result) << c.what;
+        EXPECT_EQ(runscreen(c.input, [&] { return picktitletile(tile); }), c.result) << c.what;
         EXPECT_EQ(tile, c.chosen) << c.what;
     }
     // The 64 tiles in their grid.
     int tile = 0;
-    run("key Esc\n", [&] { return picktitletile(tile); });
+    runscreen("key Esc\n", [&] { return picktitletile(tile); });
     for (int t : {0, 9, 63})
         EXPECT_TRUE(qvtest::showstile(g.displaygrid, qvtest::bytesat(img, g.titlepos + 16 * t, 16), 84 + 16 * (t % 8),
                                       92 + 16 * (t / 8), g.gamecolours, 0))
@@ -129,12 +118,12 @@ TEST_F(TitleTiles, PickCrystalWraps) {
     };
     for (const Case& c : cases) {
         int n = c.n;
-        EXPECT_EQ(run(c.input, [&] { return pickcrystal(n); }), c.result) << c.what;
+        EXPECT_EQ(runscreen(c.input, [&] { return pickcrystal(n); }), c.result) << c.what;
         EXPECT_EQ(n, c.chosen) << c.what;
     }
     // Crystal n is the block of crystal tiles 4n..4n + 3.
     int n = 0;
-    run("key Esc\n", [&] { return pickcrystal(n); });
+    runscreen("key Esc\n", [&] { return pickcrystal(n); });
     for (int k = 0; k < 4; ++k)
         for (int q = 0; q < 4; ++q) {
             std::vector<int> bytes(16);
