@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "frame/packer.h"
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "platform/platform.h"
@@ -19,11 +20,6 @@ int packedcount(const MoveLists& lists) { return int(std::min<long>(charactercou
 // never past the bank the pointers can reach nor past the image.
 long lastpackable(const std::string& image) { return std::min<long>(movelimit(), long(image.size()) - 1); }
 
-std::string hex5(long v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%05lX", static_cast<unsigned long>(v));
-    return buf;
-}
 }  // namespace
 
 int charactercount() { return int(std::clamp<long>(long(g.charmax) + 1, 0, INT_MAX)); }
@@ -106,8 +102,8 @@ int writemovelists(const MoveLists& lists) {
         // The end named is the one the pack met: movesend, the end of its
         // bank or the end of the image, whichever comes first.
         platform::consoleLine("warning: move lists need " + std::to_string(packedsize(lists)) +
-                              " bytes, more than the space from " + hex5(g.movesstart) + " to " +
-                              hex5(lastpackable(image)) + "; nothing written");
+                              " bytes, more than the space from " + hexoffset(g.movesstart) + " to " +
+                              hexoffset(lastpackable(image)) + "; nothing written");
         return result;
     case movesbadlist:
         platform::consoleLine("warning: a move list is empty or longer than 8 ids; nothing written");

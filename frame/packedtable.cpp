@@ -10,8 +10,6 @@
 namespace qv {
 
 namespace {
-std::string hex5(long v) { return "0x" + hexdigits(int(v), 5); }
-
 bool writeat(std::FILE* f, const std::string& image, long offset, long count) {
     if (count <= 0) return true;
     return std::fseek(f, offset, SEEK_SET) == 0 &&
@@ -42,10 +40,10 @@ int writepackedtable(const PackedSpace& space, std::span<const std::string> entr
         long room = std::max(p.last - space.start + 1, 0L);
         if (p.needed > room || words.entries.empty())
             platform::consoleLine("warning: " + words.name + " need " + std::to_string(p.needed) + " bytes, " +
-                                  std::to_string(room) + " fit from " + hex5(space.start) + " on; nothing written");
+                                  std::to_string(room) + " fit from " + hexoffset(space.start) + " on; nothing written");
         else
             platform::consoleLine("warning: " + words.name + " not written; the pointer table at " +
-                                  hex5(space.pointers) + " lies outside the image or under the " + words.entries);
+                                  hexoffset(space.pointers) + " lies outside the image or under the " + words.entries);
         return packedtablerefused;
     }
     // In a table that fits only an empty entry can start past the end: its
@@ -53,7 +51,7 @@ int writepackedtable(const PackedSpace& space, std::span<const std::string> entr
     long at = space.start;
     for (const std::string& e : entries) {
         if (at > space.end)
-            platform::consoleLine("warning: writing " + words.entry + " outside designated space; " + hex5(at));
+            platform::consoleLine("warning: writing " + words.entry + " outside designated space; " + hexoffset(at));
         at += long(e.size());
     }
     bool ok = writeat(f.get(), image, space.pointers, 2L * long(entries.size())) &&

@@ -10,6 +10,8 @@ std::string hexdigits(int v, int n) {
     return buf;
 }
 
+std::string hexoffset(long v) { return "0x" + hexdigits(int(v), 5); }
+
 std::string rightjustified(int v, int n) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "%*d", n, v);

@@ -1,19 +1,12 @@
 #include "graphics/picturefiles.h"
 
+#include "frame/textformat.h"
+
 namespace qv {
 
 namespace {
 const char shadechars[4] = {'.', '/', 'X', '#'};
 
-std::string hexdigits(int v) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string s;
-    do {
-        s.insert(s.begin(), digits[v & 15]);
-        v >>= 4;
-    } while (v > 0);
-    return s;
-}
 
 // Whether row y of tile t has both its bytes in the array.
 bool rowinside(const std::vector<int>& picture, int t, int y) { return size_t(16 * t + 2 * y + 1) < picture.size(); }
@@ -34,7 +27,7 @@ int pictureshade(const std::vector<int>& picture, int cols, int px, int py) {
 
 std::string lftextbytes(const std::vector<int>& picture, int rows, int cols) {
     int w = cols % 2 == 0 ? cols : cols + 1;
-    std::string out = "./X#\r\n" + hexdigits(w / 2) + "\r\n" + hexdigits(rows) + "\r\n";
+    std::string out = "./X#\r\n" + hexdigits(w / 2, 1) + "\r\n" + hexdigits(rows, 1) + "\r\n";
     for (int r = 0; r < rows; ++r)
         for (int y = 0; y < 8; ++y) {
             for (int c = 0; c < w; ++c) {
