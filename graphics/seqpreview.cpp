@@ -72,25 +72,11 @@ void drawpreviewscene(int grid, const std::string& bytes, const std::string& typ
 
 void sleepframes(int frames) { platform::sleepMs(g.framedelay * frames); }
 
-// While playing, input is looked at once a scene, and a click is only
-// reported at its release, which a later look sees: the press on the Stop
-// button is taken at once instead, like Esc, so that Stop acts after the
-// current scene too. The press is then forgotten, so its release clicks
-// nothing (not the Play button in the idle screen).
-bool stoppressed() {
-    if (!g.pressflag || !g.presswindow || g.presswindow != g.mainwindow) return false;
-    if (platform::selectedWindow() != g.presswindow) return false;
-    if (g.pressx < 0 || g.pressx >= g.windowwidth || g.pressy < 0 || g.pressy > g.windowheight) return false;
-    int scale = g.screensize > 0 ? g.screensize : 1;
-    int x = g.pressx / scale, y = g.pressy / scale;
-    if (x < 64 || x > 135 || y < 172 || y > 187) return false;
-    g.presswindow = g.pressx = g.pressy = g.pressflag = 0;
-    return true;
-}
-
+// While playing, input is looked at once a scene: Esc, a click on Stop or
+// the window's close stop it after the current scene.
 bool stopasked() {
     waitinput(0);
-    return g.quitflag || keycode() == VK_ESCAPE || clickin(64, 172, 135, 187) || stoppressed();
+    return g.quitflag || keycode() == VK_ESCAPE || clickin(64, 172, 135, 187);
 }
 
 void playseq(const std::string& bytes, const std::string& types, int last) {
