@@ -27,6 +27,10 @@ ListLayout tenrows() {
 
 class ListScreen : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        layout = tenrows();   // the colours are set up by now
+    }
     // Runs the queued input through listinput, one input at a time.
     std::vector<ListInput> feed(const std::string& input, ListPosition& p, int count) {
         std::vector<ListInput> got;
@@ -39,7 +43,7 @@ protected:
         }
         return got;
     }
-    ListLayout layout = tenrows();
+    ListLayout layout;
 };
 
 TEST_F(ListScreen, KeysMoveTheHandAndScrollAtTheEdges) {
