@@ -255,6 +255,23 @@ TEST_F(NpcPics, SlotEditorFixedSlotsAndCancel) {
     EXPECT_EQ(g.editedflag, 0);
 }
 
+TEST_F(NpcPics, SlotEditorZOnTheFixedSlotsKeepsItsScreen) {
+    // Shots before and after Z on slot 0 and on slot 7: the small-picture
+    // chooser would show another screen.
+    auto shot = [&](const char* name) { return dir.file(name); };
+    int slot = 0, frame = 0;
+    EXPECT_EQ(runscreen("shot " + shot("s0.bmp") + "\nkey Z\nshot " + shot("z0.bmp") + "\nkey Down 7\nshot " +
+                            shot("s7.bmp") + "\nkey Z\nshot " + shot("z7.bmp") + "\nkey Enter\n",
+                        [&] { return editnpcpics(3, 1, slot, frame); }),
+              0);
+    platform::GridData s0 = qvtest::readshot(shot("s0.bmp")), s7 = qvtest::readshot(shot("s7.bmp"));
+    ASSERT_TRUE(qvtest::showstext(s0, "  Save   ", 68, 32, g.buttontextcolour));
+    ASSERT_TRUE(qvtest::showstext(s7, "  Save   ", 68, 32, g.buttontextcolour));
+    EXPECT_EQ(qvtest::readshot(shot("z0.bmp")).pixels, s0.pixels);
+    EXPECT_EQ(qvtest::readshot(shot("z7.bmp")).pixels, s7.pixels);
+    EXPECT_EQ(unchanged(), "");
+}
+
 TEST_F(NpcPics, SlotChooserHandsBackSlotAndFrame) {
     struct Case {
         const char* what;
