@@ -47,6 +47,17 @@ std::vector<std::string> splitentities(const std::string& list) {
     return records;
 }
 
+std::string newentityrecord(EntityKind kind, int x, int y) {
+    auto b = [](int v) { return static_cast<char>(v & 0xFF); };
+    switch (kind) {
+    case EntityKind::normal:
+        return {b(0x00), b(0x0F), b(x), b(y), b(g.stextfirst >> 8), b(g.stextfirst), b(0x00)};
+    case EntityKind::treasure: return {b(entitytreasurebyte), b(0x00), b(x), b(y), b(0x03), b(0x00), b(0xCF)};
+    case EntityKind::clone: return {b(entityclonebyte), b(x), b(y & 0x3F)};
+    default: return {};
+    }
+}
+
 int readnpcdata(RomReader& file, int offset, std::string& npcdata) {
     if (!file.ok()) return 1;
     npcdata.clear();

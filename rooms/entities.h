@@ -29,6 +29,13 @@ std::string entitykindname(EntityKind kind);
 // list is dropped and ends it too. Bytes after END are not kept.
 std::vector<std::string> splitentities(const std::string& list);
 
+// A new record of the kind at X, Y, as the editor inserts or converts one:
+// normal 00 0F X Y with the speech response of the first speech text and
+// picture byte 0; treasure FF 00 X Y 03 00 CF (chest 0, item 0, slot 7 with
+// no animation, touchy and static); clone 80 X Y facing 0 (Y keeps its six
+// low bits). Other kinds give an empty string.
+std::string newentityrecord(EntityKind kind, int x, int y);
+
 // Reads the list at offset into npcdata. Stops after END, once the next byte
 // lies past npc2end, or at the end of the image (also inside a record, keeping
 // only the bytes that exist). 0 read; 1 when file is not open (npcdata is

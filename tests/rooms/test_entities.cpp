@@ -82,6 +82,29 @@ TEST(EntityKinds, SplitWalksByLengthsKeepsEndAndDropsACutRecord) {
     for (const Case& c : cases) EXPECT_EQ(splitentities(c.list), c.records) << c.what;
 }
 
+class NewEntityRecords : public ScreenTest {};
+
+TEST_F(NewEntityRecords, DefaultsOfEachKind) {
+    struct Case {
+        EntityKind kind;
+        int stextfirst, x, y;
+        std::string want;
+    };
+    const Case cases[] = {
+        {EntityKind::normal, 0x10, 0, 0, bytes({0x00, 0x0F, 0x00, 0x00, 0x00, 0x10, 0x00})},
+        {EntityKind::normal, 0x123, 0x21, 0x7A, bytes({0x00, 0x0F, 0x21, 0x7A, 0x01, 0x23, 0x00})},
+        {EntityKind::treasure, 0x10, 0x05, 0x41, bytes({0xFF, 0x00, 0x05, 0x41, 0x03, 0x00, 0xCF})},
+        {EntityKind::clone, 0x10, 0x05, 0x07, bytes({0x80, 0x05, 0x07})},
+        {EntityKind::clone, 0x10, 0x05, 0x47, bytes({0x80, 0x05, 0x07})},
+        {EntityKind::unnamed, 0x10, 1, 2, ""},
+        {EntityKind::end, 0x10, 1, 2, ""},
+    };
+    for (const Case& c : cases) {
+        g.stextfirst = c.stextfirst;
+        EXPECT_EQ(hexof(newentityrecord(c.kind, c.x, c.y)), hexof(c.want)) << entitykindname(c.kind) << " " << c.y;
+    }
+}
+
 // ---------------------------------------------------------------- readnpcdata
 
 class ReadNpcData : public ScreenTest {
