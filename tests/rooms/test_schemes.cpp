@@ -153,6 +153,46 @@ TEST_F(SchemeKey, TheThreeLegends) {
     }
 }
 
+// Outside the glyphs and texts, every pixel of the screen is in the colour of
+// the area it lies in: the help strip, the button, the box, or the untouched
+// background.
+TEST_F(SchemeKey, NothingIsDrawnOutsideTheBoxAndTheHelpStrip) {
+    const int x = 16, y = 212;
+    qv::clearcanvas();
+    std::string shot = dir.file("areas.bmp");
+    EXPECT_EQ(key(g.schemeaccess, x, y, 2, "shot " + shot + "\nkey Esc\n"), 0);
+    platform::GridData s = qvtest::readshot(shot);
+    ASSERT_EQ(s.width, 288);
+    ASSERT_EQ(s.height, 288);
+    auto inside = [](int px, int py, int x1, int y1, int x2, int y2) {
+        return px >= x1 && px <= x2 && py >= y1 && py <= y2;
+    };
+    for (int py = 0; py < s.height; ++py)
+        for (int px = 0; px < s.width; ++px) {
+            int want;
+            if (py >= 272) {
+                if (inside(px, py, 0, 272, 79, 279)) continue;   // " esc:close"
+                want = g.helplinecolour;
+            } else if (inside(px, py, x + 12, y + 8, x + 83, y + 23)) {
+                if (inside(px, py, x + 12, y + 12, x + 83, y + 19)) continue;   // "  Close  "
+                want = g.buttoncolour;
+            } else if (inside(px, py, x, y, x + 255, y + 47)) {
+                bool entry = false;   // a dot or a 7-character label
+                for (int i = 0; i < 2; ++i)
+                    for (int j = i == 0 ? 1 : 0; j < 3; ++j) {
+                        int ex = x + 80 * j, ey = y + 16 + 16 * i;
+                        entry = entry || inside(px, py, ex + 12, ey, ex + 19, ey + 7) ||
+                                inside(px, py, ex + 28, ey, ex + 83, ey + 7);
+                    }
+                if (entry) continue;
+                want = g.notecolour;
+            } else {
+                want = g.backgroundcolour;
+            }
+            ASSERT_EQ(s.at(px, py), colour(want)) << px << "," << py;
+        }
+}
+
 TEST_F(SchemeKey, OneHelpLineAndAnUnknownScheme) {
     qv::clearcanvas();
     std::string shot = dir.file("unknown.bmp");
