@@ -54,8 +54,8 @@ std::vector<ShopEntry> shopentries(int editmode) {
     std::vector<ShopEntry> out;
     for (int id = g.shopfirst; id <= g.shoplast; ++id) out.push_back({id, ShopKind::shop});
     if (editmode == 0) {
-        out.push_back({innid, ShopKind::inn});
-        out.push_back({lifeid, ShopKind::life});
+        out.push_back({shopinnid, ShopKind::inn});
+        out.push_back({shoplifeid, ShopKind::life});
     }
     for (int id = g.guildfirst; id <= g.guildlast; ++id) out.push_back({id, ShopKind::guild});
     return out;

@@ -49,7 +49,7 @@ void showprice(int slot, int handslot, int item) {
 
 int shopitemprice(int item) {
     int price = 0;
-    if (item != emptyslot) lookupprice(item, price);
+    if (item != shopemptyslot) lookupprice(item, price);
     return price;
 }
 
@@ -119,7 +119,7 @@ int editshop(int shopid) {
                 writerecord(shopid, rec);
             }
         } else if (action == empty) {
-            rec[size_t(target)] = char(emptyslot);
+            rec[size_t(target)] = char(shopemptyslot);
             writerecord(shopid, rec);
         } else {
             showprice(target, hand, item);

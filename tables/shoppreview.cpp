@@ -71,7 +71,7 @@ int drawshopitems(const std::string& rec, int x, int y) {
     for (int i = 0; i < int(rec.size()) && i < shopslots; ++i) {
         int item = static_cast<unsigned char>(rec[size_t(i)]), ry = y + 8 + 16 * i;
         drawtext(c, hexdigits(item, 2), x + 8, ry, g.fieldtextcolour);
-        if (item != emptyslot) drawabilityname(c, item, x + 40, ry, 0, 1);
+        if (item != shopemptyslot) drawabilityname(c, item, x + 40, ry, 0, 1);
     }
     return 0;
 }

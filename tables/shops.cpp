@@ -8,8 +8,8 @@ namespace qv {
 ShopKind shopkind(int id) {
     if (id >= g.shopfirst && id <= g.shoplast) return ShopKind::shop;
     if (id >= g.guildfirst && id <= g.guildlast) return ShopKind::guild;
-    if (id == innid) return ShopKind::inn;
-    if (id == lifeid) return ShopKind::life;
+    if (id == shopinnid) return ShopKind::inn;
+    if (id == shoplifeid) return ShopKind::life;
     return ShopKind::none;
 }
 

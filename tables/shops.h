@@ -9,9 +9,9 @@ namespace qv {
 
 constexpr int shopslots = 10;
 constexpr int guildslots = 8;
-constexpr int emptyslot = 0xFF;
-constexpr int innid = 0xF0;
-constexpr int lifeid = 0xF1;
+constexpr int shopemptyslot = 0xFF;
+constexpr int shopinnid = 0xF0;
+constexpr int shoplifeid = 0xF1;
 
 enum class ShopKind { none, shop, guild, inn, life };
 
