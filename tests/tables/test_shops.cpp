@@ -229,6 +229,17 @@ TEST_F(Shops, SelectModeListHoldsInnAndLife) {
         {"click 104 32\n", 1, 0x77},          {"click 183 47\n", 1, 0x77},
         {"key Esc\n", 1, 0x77},               {"close\n", 1, 0x77},
         {"key Down 3\nkey Enter\n", 0, 0x06},
+        // Up on row 0 scrolls back one entry.
+        {"key Down 12\nkey Up 11\nkey Z\n", 0, 0x04},
+        // The preview of a shop row ends on Esc, Z, Enter, its button or a
+        // close; other keys and clicks leave it open.
+        {"key X\nkey Esc\nkey Down\nkey Z\n", 0, 0x04},
+        {"key Tab\nkey Z\nkey Down\nkey Z\n", 0, 0x04},
+        {"key X\nkey Enter\nkey Down\nkey Z\n", 0, 0x04},
+        {"key X\nclick 104 40\nkey Down\nkey Z\n", 0, 0x04},
+        {"key X\nclick 183 55\nkey Down\nkey Z\n", 0, 0x04},
+        {"key X\nclick 184 40\nclick 104 56\nkey A\nkey Esc\nkey Down\nkey Z\n", 0, 0x04},
+        {"key X\nclose\n", 1, 0x77},
     };
     for (const Case& c : cases) {
         id = 0x77;
