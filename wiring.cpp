@@ -14,6 +14,7 @@
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
 #include "rooms/names.h"
+#include "tables/shopchooser.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
 
@@ -46,6 +47,7 @@ void wirescreens() {
     o.mapsubtypename = mapsubtypename;
     o.screenfxname = screenfxname;
     animationscreens().editseqlist = [](SeqTable& bytes, SeqTable& types) { return editseqlist(bytes, types); };
+    e.pickshop = [](int& shopid, int editmode) { return pickshop(shopid, editmode); };
 }
 
 }  // namespace qv
