@@ -1,0 +1,7 @@
+#include "tables/encountermenu.h"
+
+namespace qv {
+
+void encountermenu() {}
+
+}  // namespace qv
