@@ -138,3 +138,26 @@ TEST_F(EncounterEditor, TheHandStopsAtTheEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+class EncounterEditorIds : public EncounterEditor {};
+
+TEST_F(EncounterEditorIds, WritesWhereItRead) {
+    // The last record is written in place; an id with the variant bit reads
+    // and writes record id & 0x7F, never past the 128 records.
+    struct Case {
+        int id, record;
+    };
+    for (Case c : {Case{0x7F, 0x7F}, {0x85, 0x05}, {0xFF, 0x7F}}) {
+        loadimage(img);
+        EXPECT_EQ(edit(c.id, "key Down 4\nkey Z\nkey Enter\n"), 0);
+        qvtest::TestImage want = img;
+        std::string rec = qvtest::encrecord(c.record);
+        rec[3] = char(rec[3] ^ 0x80);
+        qvtest::putencrecord(want, c.record, rec);
+        EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "") << c.id;
+    }
+}
+
+}  // namespace
