@@ -9,8 +9,10 @@
 #include "frame/romhandle.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tables/encboxes.h"
 #include "tables/encounters.h"
 #include "tables/encountereditor.h"
+#include "tables/fieldrow.h"
 #include "text/gametext.h"
 
 namespace qv {
@@ -49,10 +51,8 @@ void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 8, 8, 279, 263, g.panelcolour);
-    fillbox(c, 16, 16, 95, 31, g.buttoncolour);
-    drawtext(c, edit ? "   Exit   " : "  Cancel  ", 16, 20, g.buttontextcolour);
-    fillbox(c, 112, 16, 191, 31, g.buttoncolour);
-    drawtext(c, "   Jump   ", 112, 20, g.buttontextcolour);
+    drawfieldbutton(c, edit ? "   Exit   " : "  Cancel  ", 16, 16);
+    drawfieldbutton(c, "   Jump   ", 112, 16);
     drawlistcolumn(c, l, p, encrecordcount);
     fillbox(c, 48, 48, 271, 247, shade0());
     // One handle for the page's records and names: a page is 12 records and 36 names.
@@ -72,22 +72,16 @@ void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
 void drawdetail(int n, const std::string& rec) {
     int c = g.canvasgrid;
     fillbox(c, 36, 72, 251, 199, g.panelcolour);
-    fillbox(c, 52, 88, 131, 103, g.buttoncolour);
-    drawtext(c, "  Cancel  ", 52, 92, g.buttontextcolour);
+    drawfieldbutton(c, "  Cancel  ", 52, 88);
     drawtext(c, "enc ID:", 160, 88, g.paneltextcolour);
-    fillbox(c, 52, 120, 131, 169, shade0());
-    for (int gi = 0; gi < 3; ++gi) drawcharactername(c, recbyte(rec, gi), 60, 128 + 16 * gi, 0);
+    drawmonsterbox(c, 52, 120, rec);
     drawtext(c, "can escape:", 52, 176, g.paneltextcolour);
     for (int col = 0; col < 2; ++col) {
         int x = 48 * col, formbyte = recbyte(rec, col ? encformbyte_b : encformbyte_a);
-        fillbox(c, 158 + x, 102, 177 + x, 113, g.indexcolour);
-        drawtext(c, hexdigits(n + encvariantbit * col, 2), 160 + x, 104, g.indextextcolour);
-        drawline(c, 164 + x, 114, 164 + x, 119, g.dividercolour);
-        fillbox(c, 148 + x, 120, 187 + x, 169, g.fieldcolour);
+        drawidbox(c, 158 + x, 102, n + encvariantbit * col, 164 + x);
         std::string form;
         readformation(formationid(formbyte), form);
-        for (int gi = 0; gi < 3; ++gi)
-            drawtext(c, counttext(recbyte(form, gi)), 156 + x, 128 + 16 * gi, g.fieldtextcolour);
+        drawcountbox(c, 148 + x, 120, form);
         drawtext(c, noescape(formbyte) ? "N" : "Y", 156 + x, 176, g.paneltextcolour);
     }
     drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);

@@ -245,6 +245,30 @@ TEST_F(EncChooser, EditModeFace) {
     expectpage(0x10, "edit");
 }
 
+// Edit mode opens the encounter editor on the row's record; a saved record
+// shows in the list at once, and the chooser still gives 1 with encid kept.
+TEST_F(EncChooser, EditModeOpensTheEditor) {
+    int encid = 0x93;
+    // Char 1 of record 0x13 becomes character 5, saved with Enter.
+    std::string input = "key Z\nkey Z\nkey Tab\ntype 05\nkey Enter\nkey Z\nkey Enter\n";
+    EXPECT_EQ(runscreen(input + "key Esc\n", [&] { return pickenc(encid, 1); }), 1);
+    EXPECT_EQ(encid, 0x93);
+    qvtest::TestImage want = img;
+    want.put(qvtest::encrecordoffset(0x13), 5);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
+    EXPECT_TRUE(qvtest::showsname(5, 56, rowy(3)));
+    EXPECT_EQ(handrow(), 3);
+    // A cancelled editor writes nothing; a click on a row edits that row's record.
+    loadimage(img);
+    predrawfont();
+    EXPECT_EQ(runscreen("click 200 60\nkey Z\nkey Tab\ntype 05\nkey Enter\nkey Z\nkey Esc\nclose\n",
+                        [&] { return pickenc(encid, 1); }),
+              1);
+    EXPECT_EQ(encid, 0x93);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+}
+
 TEST_F(EncChooser, DrawsFromTheCacheWithoutFillingIt) {
     g.glyphcachevalid = 0;
     int encid = 0;
