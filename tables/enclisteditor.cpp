@@ -209,7 +209,7 @@ int pickenclist(int& list, int editmode) {
     const bool edit = editmode != 0;
     const ListLayout l = chooserlayout();
     ListPosition p;
-    p.top = list & ~7;
+    p.top = list & 0xF8;
     p.hand = list & 7;
     bool redraw = true;
     for (;;) {
