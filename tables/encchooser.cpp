@@ -10,6 +10,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "tables/encboxes.h"
+#include "tables/enclists.h"
 #include "tables/encounters.h"
 #include "tables/encountereditor.h"
 #include "tables/fieldrow.h"
@@ -37,16 +38,6 @@ ListLayout chooserlayout() {
 
 int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
-// The 8 name bytes of a character, from an open handle.
-std::string namebytes(const RomReader& rom, int id) {
-    std::string name(8, '\0');
-    for (int i = 0; i < 8; ++i) {
-        int b = rom.peek(long(g.cnamepos) + 8L * id + i);
-        name[size_t(i)] = char(b < 0 ? 0 : b);
-    }
-    return name;
-}
-
 void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
     int c = g.canvasgrid;
     clearcanvas();
@@ -62,7 +53,7 @@ void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
         drawtext(c, hexdigits(n, 2), 24, y, g.indextextcolour);
         for (int gi = 0; gi < 3; ++gi) {
             int id = rom.peek(encrecordpos(n) + gi);
-            drawgametext(c, namebytes(rom, id < 0 ? 0 : id), 56 + 72 * gi, y);
+            drawgametext(c, bytesat(rom, long(g.cnamepos) + 8L * (id < 0 ? 0 : id), 8), 56 + 72 * gi, y);
         }
     }
     drawhelpline(c, edit ? " arrows:move  Z:edit  LMB:select" : " arrows:move  Z:select  LMB:select", 1);

@@ -41,16 +41,6 @@ ListLayout chooserlayout() {
 
 int listcount() { return g.enclistmax + 1; }
 
-// count bytes from offset through an open handle (0 outside the file).
-std::string bytesat(const RomReader& rom, long offset, int count) {
-    std::string s(size_t(count), '\0');
-    for (int i = 0; i < count; ++i) {
-        int b = rom.peek(offset + i);
-        s[size_t(i)] = char(b < 0 ? 0 : b);
-    }
-    return s;
-}
-
 void drawchooser(const ListLayout& l, const ListPosition& p, bool edit) {
     int c = g.canvasgrid;
     clearcanvas();
