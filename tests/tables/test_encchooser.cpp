@@ -124,6 +124,16 @@ TEST_F(EncChooser, DetailNamesFromTheCache) {
     EXPECT_EQ(pick(encid, "key Z\nclose\n"), 1);
     EXPECT_EQ(encid, 0x13);
     for (int gi = 0; gi < 3; ++gi) EXPECT_TRUE(qvtest::showsname(0x20 + gi, 60, 128 + 16 * gi)) << gi;
+    // The hand starts on column A; Right puts it on column B.
+    auto handat = [](int x) { return !qvtest::sameblock(g.displaygrid, x, 104, g.canvasgrid, x, 104, 8, 16); };
+    EXPECT_TRUE(handat(144));
+    EXPECT_FALSE(handat(192));
+    EXPECT_EQ(pick(encid, "key Z\nkey Right\nkey Right\nclose\n"), 1);
+    EXPECT_FALSE(handat(144));
+    EXPECT_TRUE(handat(192));
+    EXPECT_EQ(pick(encid, "key Z\nkey Right\nkey Left\nclose\n"), 1);
+    EXPECT_TRUE(handat(144));
+    EXPECT_EQ(encid, 0x13);
 }
 
 // Every way through the chooser, seen through what it gives back.
