@@ -216,6 +216,18 @@ TEST_F(EncLists, SelectModeViewsPreviewsAndWritesNothing) {
     s = qvtest::readshot(shot);
     EXPECT_TRUE(qvtest::showstext(s, "enc id: " + hex2(uint8_t(l[2])), 84, 112, g.paneltextcolour));
     EXPECT_EQ(qvtest::diffs(workingcopy(), before), "");
+    // Z or a click on the rate opens no entry: the field and the help lines
+    // stay as they were, and Enter accepts at once.
+    for (const char* input : {"key Up\nkey Z\n", "click 20 50\n", "click 47 44\n"}) {
+        std::remove(shot.c_str());
+        EXPECT_EQ(runscreen(std::string(input) + "shot " + shot + "\nkey Enter\n", [&] { return editenclist(0x21, 0); }), 0)
+            << input;
+        s = qvtest::readshot(shot);
+        EXPECT_TRUE(qvtest::showstext(s, hex2(uint8_t(l[0])), 24, 48, g.fieldtextcolour)) << input;
+        EXPECT_EQ(s.at(17, 47), colour(g.fieldcolour)) << input;
+        EXPECT_TRUE(qvtest::showstext(s, " enter:accept  esc:cancel", 0, 280, g.helplinetextcolour)) << input;
+    }
+    EXPECT_EQ(qvtest::diffs(workingcopy(), before), "");
     std::remove(shot.c_str());
 }
 
