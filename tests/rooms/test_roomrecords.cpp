@@ -67,6 +67,31 @@ TEST(RoomLayout, WordsAndBytesPastTheRecordReadAsZeroAndAreNotWritten) {
     EXPECT_EQ(roombyte(rec, 7), 0x99);
 }
 
+TEST(RoomLayout, PointerWordsAndEncounterBytesAreHeldOnlyWhereTheRecordReaches) {
+    struct Case {
+        const char* what;
+        std::string rec;
+        bool mapword, entword;
+        int enc0, enc1, enc2;
+    } cases[] = {
+        {"empty", "", false, false, -1, -1, -1},
+        {"five bytes", bytes({1, 2, 3, 4, 5}), false, false, -1, -1, -1},
+        {"six bytes", bytes({1, 2, 3, 4, 5, 6}), true, false, -1, -1, -1},
+        {"ten bytes, entity list", bytes({1, 2, 3, 4, 5, 6, 0x00, 8, 9, 10}), true, false, -1, -1, -1},
+        {"eleven bytes, entity list", bytes({1, 2, 3, 4, 5, 6, 0x70, 8, 9, 10, 11}), true, true, -1, -1, -1},
+        {"eleven bytes, none", bytes({1, 2, 3, 4, 5, 6, 0x80, 8, 9, 10, 11}), true, false, 9, 10, 11},
+        {"slots 1 and 2 only", bytes({1, 2, 3, 4, 5, 6, 0x40, 8, 9, 10, 11, 12, 13}), true, true, -1, 12, 13},
+        {"slot 2 cut off", bytes({1, 2, 3, 4, 5, 6, 0x00, 8, 9, 10, 11, 12, 13}), true, true, 12, 13, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(roomholdsmapword(c.rec), c.mapword) << c.what;
+        EXPECT_EQ(roomholdsentword(c.rec), c.entword) << c.what;
+        EXPECT_EQ(roomencounter(c.rec, 0), c.enc0) << c.what;
+        EXPECT_EQ(roomencounter(c.rec, 1), c.enc1) << c.what;
+        EXPECT_EQ(roomencounter(c.rec, 2), c.enc2) << c.what;
+    }
+}
+
 TEST(RoomLayout, PointersLeadIntoTheirBanks) {
     EXPECT_EQ(roommapoffset(0x4123), (g.mapstart & 0x1C000) | 0x0123);
     EXPECT_EQ(roommapoffset(0xC123), (g.mapstart & 0x1C000) | 0x0123);
@@ -227,20 +252,29 @@ TEST_F(RoomRecords, DecodeRoomOfShortRecords) {
         {"eight bytes, entity list wanted", head + bytes({0x7F, 0x22}), roomtooshort, true, 0x7F},
         {"ten bytes, entity list wanted", head + bytes({0x70, 0x22, 1, 2}), roomtooshort, true, 0x70},
     };
-    for (const Case& c : cases) {
-        RoomFields f;
-        f.npcset = 7;
-        f.npcdata = "old";
-        EXPECT_EQ(decoderoom(c.rec, f), c.result) << c.what;
-        EXPECT_EQ(f.map, c.map ? ri.maps[2] : "") << c.what;
-        EXPECT_EQ(f.exit0, c.map ? 0x105 : 0) << c.what;
-        EXPECT_EQ(f.gset, c.map ? 3 : 0) << c.what;
-        EXPECT_EQ(f.flags, c.flags) << c.what;
-        EXPECT_EQ(f.music, c.map ? 0x22 : 0) << c.what;
-        EXPECT_EQ(f.npcset, 0) << c.what;
-        EXPECT_EQ(f.entptr, 0) << c.what;
-        EXPECT_EQ(f.npcdata, "") << c.what;
-    }
+    // Map 2 ends on a block at Y 2, X 2: with maplastcmd set its place is
+    // filled before the record is found too short for its entity list.
+    for (int lastcmd : {0, 1})
+        for (const Case& c : cases) {
+            g.maplastcmd = lastcmd;
+            RoomFields f;
+            f.npcset = 7;
+            f.npcdata = "old";
+            EXPECT_EQ(decoderoom(c.rec, f), c.result) << c.what;
+            EXPECT_EQ(f.map, c.map ? ri.maps[2] : "") << c.what;
+            EXPECT_EQ(f.exit0, c.map ? 0x105 : 0) << c.what;
+            EXPECT_EQ(f.gset, c.map ? 3 : 0) << c.what;
+            EXPECT_EQ(f.sset, c.map ? 4 : 0) << c.what;
+            EXPECT_EQ(f.mapptr, c.map ? mapword : 0) << c.what;
+            EXPECT_EQ(f.lastx, c.map && lastcmd ? 2 : 0) << c.what;
+            EXPECT_EQ(f.lasty, c.map && lastcmd ? 2 : 0) << c.what;
+            EXPECT_EQ(f.flags, c.flags) << c.what;
+            EXPECT_EQ(f.music, c.map ? 0x22 : 0) << c.what;
+            EXPECT_EQ(f.npcset, 0) << c.what;
+            EXPECT_EQ(f.entptr, 0) << c.what;
+            EXPECT_EQ(f.npcdata, "") << c.what;
+        }
+    g.maplastcmd = 0;
     // An unopened working copy leaves the map and the list empty; the record decodes.
     g.tempfile = dir.file("missing.tmp");
     RoomFields f;
@@ -346,6 +380,27 @@ TEST_F(RoomRecords, TableThatFillsTheSpaceIsWrittenAndOneByteMoreIsRefused) {
     EXPECT_TRUE(console("warning: writerooms cannot open the working copy; nothing written"));
     g.tempfile = kept;
     EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+}
+
+TEST_F(RoomRecords, EmptyRecordAfterAFullSpaceIsWrittenWithTheWarning) {
+    // Only an empty record can start past roomend in a table that fits: its
+    // pointer names the byte after the space and the console says so.
+    use(qvtest::makeroomimage(qvtest::RoomImageOptions{false, false}));
+    const long total = g.roomend - g.roomstart + 1;
+    std::vector<std::string> rooms = recordsoftotal(total, g.roommax);
+    rooms.push_back("");
+    EXPECT_EQ(writerooms(rooms), roomswritten);
+    TestImage want = ri.image;
+    long pos = g.roomstart;
+    for (int r = 0; r <= g.roommax; ++r) {
+        want.put(g.roomaddr + 2 * r, bankedlow(pos));
+        want.put(g.roomaddr + 2 * r + 1, bankedhigh(pos));
+        for (char c : rooms[size_t(r)]) want.put(pos++, static_cast<unsigned char>(c));
+    }
+    EXPECT_EQ(pos, g.roomend + 1L);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
+    EXPECT_TRUE(console("warning: writing room data outside designated space; 0x0A2F0"));
+    EXPECT_EQ(countconsole("warning: writing room data outside designated space; 0x0A2F0"), 1);
 }
 
 TEST_F(RoomRecords, TableMayNotLeaveTheBankOrTheImage) {
