@@ -1,0 +1,12 @@
+// The maps and entity-lists manager: every map (mode 0) or every entity list
+// (any other mode) held in memory as a block, with Add, Delete (rooms moved to
+// a default block), Transfer between the two entity-list regions and Save,
+// which packs all blocks into their spaces and re-points the room records.
+#pragma once
+
+namespace qv {
+
+// 0 saved, 1 cancelled.
+int editdatalists(int mode);
+
+}  // namespace qv
