@@ -1,0 +1,7 @@
+#include "rooms/roomlist.h"
+
+namespace qv {
+
+int roomlist(int&, int) { return 1; }
+
+}  // namespace qv

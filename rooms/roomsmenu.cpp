@@ -1,0 +1,7 @@
+#include "rooms/roomsmenu.h"
+
+namespace qv {
+
+void roomsmenu() {}
+
+}  // namespace qv
