@@ -4,6 +4,8 @@
 #include "frame/input.h"
 #include "frame/values.h"
 #include "rooms/datalists.h"
+#include "rooms/npcpicchooser.h"
+#include "rooms/npcpiceditor.h"
 #include "rooms/roomlist.h"
 #include "text/gametext.h"
 
@@ -37,6 +39,16 @@ void drawroomsmenu() {
     drawhelpline(c, " esc:exit", 0);
 }
 
+// The chooser opens at the last set chosen; each choice opens the slot editor
+// on it, then the chooser again, until the chooser is left.
+void npcpicsets() {
+    int set = 0;
+    while (!g.quitflag && picknpcpic(set, 1) == 0) {
+        int slot = 0, frame = 0;
+        editnpcpics(set, 1, slot, frame);
+    }
+}
+
 void openitem(int item) {
     switch (item) {
     case roomdata: {
@@ -45,6 +57,7 @@ void openitem(int item) {
         break;
     }
     case maps: editdatalists(0); break;
+    case npcpics: npcpicsets(); break;
     case npcdata: editdatalists(1); break;
     // The tileset screens and the exits list come later; their items do nothing yet.
     default: break;
