@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "rooms/mapinstr.h"
+#include "rooms/schemes.h"
+
 namespace qv {
 
 // What the view is opened for.
@@ -26,5 +29,42 @@ enum : int {
 // last chosen, whatever the result. 0 a cell was chosen (mode 1), 1 left.
 int viewroom(int roomid, const std::string& map, const std::string& npcdata, int gset, int sset, int npcset,
              int roomchange, int mode, int& x, int& y, int& scheme);
+
+// The pictures behind the view, apart from its loop: the room canvas with the
+// whole map and its NPCs, the strip of the 32 metatiles it is drawn from, and
+// the window onto the canvas. It owns the canvas while it lives.
+class RoomPicture {
+public:
+    explicit RoomPicture(const std::string& map);   // decodes the map (all of it)
+    ~RoomPicture();
+    RoomPicture(const RoomPicture&) = delete;
+    RoomPicture& operator=(const RoomPicture&) = delete;
+
+    // The tilesets into the strip, each metatile in its palette row under
+    // scheme, and the canvas filled with metatile 30.
+    void loadtiles(int gset, int sset, int scheme);
+    // Every map cell from the strip onto the canvas, then, when npcs is set
+    // and npcdata holds entities, their frames and pictures.
+    void drawcells(const std::string& npcdata, int npcset, bool npcs, int scheme);
+    // The view window on grid: with mini the whole map in 2 x 2 boxes, else
+    // the canvas around cell (x, y) with the strips that can scroll and the
+    // cell's labels. x, y must lie in the grid.
+    void drawwindow(int grid, int x, int y, bool mini) const;
+
+    const MapGrid& cells() const { return cells_; }
+    int canvas() const { return canvas_; }
+    const MetatileClasses& classes() const { return classes_; }
+
+private:
+    MapGrid cells_{};
+    int canvas_ = 0;
+    MetatileClasses classes_{};
+};
+
+// The room view's screen layout.
+namespace roomviewbox {
+constexpr int viewx = 64, viewy = 52, vieww = 160, viewh = 144;   // the window onto the canvas
+constexpr int cursorx = 136, cursory = 116;                        // the cursor cell in it
+}  // namespace roomviewbox
 
 }  // namespace qv
