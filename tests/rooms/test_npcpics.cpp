@@ -212,6 +212,24 @@ TEST_F(NpcPics, SlotEditorClicksEditAnyRowAndSave) {
     EXPECT_EQ(qvtest::diffs(workingcopy(), withset(7, ids)), "");
 }
 
+TEST_F(NpcPics, SlotEditorDoesNotSaveASetRunningPastTheImage) {
+    // Set 1's six bytes end one byte past the image: Save tells so, writes
+    // nothing and stays; Esc then cancels.
+    TestImage shortimg(size_t(g.npcpics + 11));
+    loadimage(shortimg);
+    int slot = 0, frame = 0;
+    EXPECT_EQ(runscreen("key Down\nkey Z\nkey Right\nkey Z\nkey Enter\nshot " + dir.file("notice.bmp") +
+                            "\nkey Enter\nclick 64 28\nkey Z\nkey Esc\n",
+                        [&] { return editnpcpics(1, 1, slot, frame); }),
+              1);
+    EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(dir.file("notice.bmp")), " This set lies", "past the image", 88, 88));
+    EXPECT_EQ(qvtest::diffs(workingcopy(), shortimg.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+    // Set 0 of that image fits and is saved.
+    EXPECT_EQ(runscreen("key Enter\n", [&] { return editnpcpics(0, 1, slot, frame); }), 0);
+    EXPECT_EQ(g.editedflag, 1);
+}
+
 TEST_F(NpcPics, SlotEditorFixedSlotsAndCancel) {
     struct Case {
         const char* what;
