@@ -7,6 +7,7 @@
 #include "rooms/npcpicchooser.h"
 #include "rooms/npcpiceditor.h"
 #include "rooms/roomlist.h"
+#include "tables/encountermenu.h"
 #include "text/gametext.h"
 
 namespace qv {
@@ -59,6 +60,7 @@ void openitem(int item) {
     case maps: editdatalists(0); break;
     case npcpics: npcpicsets(); break;
     case npcdata: editdatalists(1); break;
+    case encounters: encountermenu(); break;
     // The tileset screens and the exits list come later; their items do nothing yet.
     default: break;
     }
