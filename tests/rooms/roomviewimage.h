@@ -24,7 +24,7 @@ inline std::string bytestring(std::initializer_list<int> b) {
 }
 
 // A pointer word in the writers' form.
-inline int pointerword(long offset) { return int((offset & 0x3FFF) | 0x4000); }
+inline int viewpointerword(long offset) { return int((offset & 0x3FFF) | 0x4000); }
 
 struct RoomViewImage {
     TestImage img;
@@ -37,8 +37,8 @@ struct RoomViewImage {
     // A record: exit0 0x0012, the tilesets, the map, flags, music 0x2A; with
     // an entity list NPC set 0 and the list; then the encounter bytes.
     static std::string record(int gset, long map, int flags) {
-        std::string r = bytestring({0x12, 0x00, gset, 0, pointerword(map) & 0xFF, pointerword(map) >> 8, flags, 0x2A});
-        if (!(flags & 0x80)) r += bytestring({0, pointerword(ents) & 0xFF, pointerword(ents) >> 8});
+        std::string r = bytestring({0x12, 0x00, gset, 0, viewpointerword(map) & 0xFF, viewpointerword(map) >> 8, flags, 0x2A});
+        if (!(flags & 0x80)) r += bytestring({0, viewpointerword(ents) & 0xFF, viewpointerword(ents) >> 8});
         for (int k = 0; k < 3; ++k)
             if (!(flags & (0x40 >> k))) r += char(0x60 + k);
         return r;
