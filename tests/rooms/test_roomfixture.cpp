@@ -1,5 +1,6 @@
 // The room image the room screens' tests build on: its regions read back as
 // its header says.
+#include "rooms/entities.h"
 #include "rooms/mapinstr.h"
 #include "rooms/roomrecords.h"
 #include "tests/fixtures/rooms.h"
@@ -59,6 +60,32 @@ TEST_F(RoomFixture, RecordsMapsAndListsReadBackInEveryVariant) {
                 EXPECT_EQ(readmapdata(file, pos, tailmap), tail == qvtest::SpaceTail::filler ? mapreadend : mapreadstopped);
                 if (tail == qvtest::SpaceTail::overrun) {
                     EXPECT_GT(pos + long(tailmap.size()), g.mapend + 1);
+                }
+                // The entity lists of both regions follow one another up to the tails.
+                long at[2] = {g.npc1start, g.npc2start};
+                for (size_t i = 0; i < ri.entlists.size(); ++i) {
+                    long& p = at[ri.entregion[i]];
+                    EXPECT_EQ(ri.entat[i], p) << i;
+                    std::string list;
+                    EXPECT_EQ(readnpcdata(file, int(p), list), 0);
+                    EXPECT_EQ(list, ri.entlists[i]) << i;
+                    EXPECT_EQ(list.back(), char(0x81)) << i;
+                    p += long(list.size());
+                }
+                EXPECT_EQ(at[0], ri.entaend);
+                EXPECT_EQ(at[1], ri.entbend);
+                if (tail == qvtest::SpaceTail::overrun) {
+                    // The last tail lists have no END and run past their region.
+                    std::string list;
+                    readnpcdata(file, int(ri.entbend), list);
+                    EXPECT_NE(list.back(), char(0x81));
+                    EXPECT_GT(ri.entbend + long(list.size()), g.npc2end + 1);
+                    readnpcdata(file, int(ri.entaend), list);
+                    EXPECT_GT(ri.entaend + long(list.size()), g.npc1end + 1);
+                } else {
+                    for (long p = ri.entbend; p <= g.npc2end; ++p) EXPECT_EQ(ri.image.at(p), 0xFF);
+                    for (long p = ri.entaend; p <= g.npc1end; ++p) EXPECT_EQ(ri.image.at(p), 0xFF);
+                    for (long p = ri.mapsend; p <= g.mapend; ++p) EXPECT_EQ(ri.image.at(p), 0xFF);
                 }
                 EXPECT_LE(g.npc1end + 1 - ri.entaend, 17);
                 EXPECT_LE(g.npc2end + 1 - ri.entbend, 17);
