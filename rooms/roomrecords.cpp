@@ -7,6 +7,7 @@
 #include "frame/packedtable.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "rooms/entities.h"
 #include "rooms/mapinstr.h"
 
 namespace qv {
@@ -121,8 +122,7 @@ int decoderoom(const std::string& rec, RoomFields& f) {
     f.entptr = roomword(rec, roomentptrat);
     {
         RomReader file;
-        // The entity list is read here once its reader is in.
-        (void)file;
+        readnpcdata(file, int(roomentoffset(f.entptr)), f.npcdata);
     }
     return roomdecoded;
 }
