@@ -185,6 +185,24 @@ TEST_F(DataListsScreen, DefaultSelectionMessages) {
     }
 }
 
+TEST_F(DataListsScreen, PreviewShowsTheEntryOverItsFirstUser) {
+    mapimage();
+    g.maplastcmd = 1;
+    // Entry 3 (m1, rooms 1 and 3) in the view of room 1, at the place of
+    // room 1's own last instruction: m1's top-left corner holds alt 0x0A.
+    auto shot = shotafter(0, "key X\nkey Enter\nkey Down 3\nkey X\n");
+    EXPECT_TRUE(showstext(shot, "   Exit   ", 64, 24, g.buttontextcolour));
+    EXPECT_TRUE(showstext(shot, "01", 200, 212, g.fieldtextcolour));
+    EXPECT_TRUE(showstext(shot, "X01", 160, 20, g.paneltextcolour) && showstext(shot, "T0A", 160, 28, g.paneltextcolour));
+    // Entry 1 (a filler, no users) over room 0 at m0's place: the filler draws nothing there.
+    shot = shotafter(0, "key X\nkey Enter\nkey Down\nkey X\n");
+    EXPECT_TRUE(showstext(shot, "00", 200, 212, g.fieldtextcolour));
+    EXPECT_TRUE(showstext(shot, "Y01", 200, 20, g.paneltextcolour) && showstext(shot, "T1E", 160, 28, g.paneltextcolour));
+    // Esc leaves the view and the selection goes on; nothing is written.
+    EXPECT_EQ(run(0, "key X\nkey Enter\nkey Down\nkey X\nkey Esc\nkey Esc\nkey Esc\n"), 1);
+    EXPECT_TRUE(unchanged());
+}
+
 TEST_F(DataListsScreen, TwentyEntriesBringTheDeletedOneIntoView) {
     qvtest::smallformat(3, 0xC013);
     m.chain(g.mapstart, {std::string(20, '\xFF'), "\x40"});
