@@ -59,8 +59,8 @@ void drawentry(int c, const DataLists& d, int e, int y) {
     } else if (maps(d)) {
         drawtext(c, rightjustified(int(b.contents.size()), 5), 112, y, g.paneltextcolour);
     } else {
-        drawtext(c, (b.region == regionb ? "B" : "A") + rightjustified(int(b.contents.size()), 4), 112, y,
-                 g.paneltextcolour);
+        drawglyph(c, b.region == regionb ? 'B' : 'A', 112, y, g.paneltextcolour);
+        drawtext(c, rightjustified(int(b.contents.size()), 4), 120, y, g.paneltextcolour);
     }
     if (b.users.empty()) {
         drawtext(c, "none", 160, y, g.paneltextcolour);
@@ -188,7 +188,20 @@ bool saved(DataLists& d) {
     return false;
 }
 
+void drawpass(const DataLists& d, const ListLayout& l, const ListPosition& p) {
+    canvastodisplay();
+    drawmanagerhelp(d, p);
+    drawlisthand(g.displaygrid, l, p);
+    presentscreen();
+}
+
 }  // namespace
+
+void drawdatalists(const DataLists& d, const ListPosition& p) {
+    const ListLayout l = managerlayout();
+    drawmanager(d, datatotals(d), l, p);
+    drawpass(d, l, p);
+}
 
 int editdatalists(int mode) {
     enum { none, save, cancel, zkey, xkey, ckey, rkey };
@@ -202,10 +215,7 @@ int editdatalists(int mode) {
             drawmanager(d, datatotals(d), l, p);
             redraw = false;
         }
-        canvastodisplay();
-        drawmanagerhelp(d, p);
-        drawlisthand(g.displaygrid, l, p);
-        presentscreen();
+        drawpass(d, l, p);
         waitinput(1);
 
         if (g.quitflag) {
