@@ -9,6 +9,8 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "rooms/datablocks.h"
+#include "rooms/roomrecords.h"
+#include "rooms/roomview.h"
 
 namespace qv {
 
@@ -57,8 +59,8 @@ void drawentry(int c, const DataLists& d, int e, int y) {
     } else if (maps(d)) {
         drawtext(c, rightjustified(int(b.contents.size()), 5), 112, y, g.paneltextcolour);
     } else {
-        drawtext(c, (b.region == regionb ? "B" : "A") + rightjustified(int(b.contents.size()), 4), 112, y,
-                 g.paneltextcolour);
+        drawglyph(c, b.region == regionb ? 'B' : 'A', 112, y, g.paneltextcolour);
+        drawtext(c, rightjustified(int(b.contents.size()), 4), 120, y, g.paneltextcolour);
     }
     if (b.users.empty()) {
         drawtext(c, "none", 160, y, g.paneltextcolour);
@@ -132,6 +134,20 @@ void selectmessage(const DataLists& d, bool again) {
         showok(" Select data  ", "to default to ", 92, 92, 3);
 }
 
+// The preview during default selection: in map mode the entry's map in the
+// room view, drawn with the tilesets and NPCs of its first user (room 0 when
+// it has none). The entity-list preview comes with the entity-list editor.
+void preview(const DataLists& d, int e) {
+    if (!maps(d) || !isentry(d, e) || d.blocks[size_t(e)].vacant) return;
+    const DataBlock& b = d.blocks[size_t(e)];
+    int room = b.users.empty() ? 0 : b.users[0];
+    if (room < 0 || size_t(room) >= d.rooms.size()) room = 0;
+    RoomFields f;
+    if (size_t(room) < d.rooms.size()) decoderoom(d.rooms[size_t(room)], f);
+    int x = f.lastx, y = f.lasty, scheme = g.schemeclassic;
+    viewroom(room, b.contents, f.npcdata, f.gset, f.sset, f.npcset, 1, viewonly, x, y, scheme);
+}
+
 // The room-name note under the target row; true when the window was closed.
 bool roomnote(const DataLists& d, int e, int row) {
     if (!isentry(d, e) || d.blocks[size_t(e)].users.empty()) return false;
@@ -172,7 +188,20 @@ bool saved(DataLists& d) {
     return false;
 }
 
+void drawpass(const DataLists& d, const ListLayout& l, const ListPosition& p) {
+    canvastodisplay();
+    drawmanagerhelp(d, p);
+    drawlisthand(g.displaygrid, l, p);
+    presentscreen();
+}
+
 }  // namespace
+
+void drawdatalists(const DataLists& d, const ListPosition& p) {
+    const ListLayout l = managerlayout();
+    drawmanager(d, datatotals(d), l, p);
+    drawpass(d, l, p);
+}
 
 int editdatalists(int mode) {
     enum { none, save, cancel, zkey, xkey, ckey, rkey };
@@ -186,10 +215,7 @@ int editdatalists(int mode) {
             drawmanager(d, datatotals(d), l, p);
             redraw = false;
         }
-        canvastodisplay();
-        drawmanagerhelp(d, p);
-        drawlisthand(g.displaygrid, l, p);
-        presentscreen();
+        drawpass(d, l, p);
         waitinput(1);
 
         if (g.quitflag) {
@@ -264,14 +290,16 @@ int editdatalists(int mode) {
             redraw = true;
             break;
         case xkey:
-            if (!selecting) {
+            if (selecting) {
+                preview(d, e);
+                if (g.quitflag) return 1;   // the window closed inside the view
+            } else {
                 int r = deleteblock(d, e);
                 if (r == datadeleterefused)
                     showok("Cannot delete ", maps(d) ? "a default map " : " default data ", 92, 92, 3);
                 else if (r == dataselect)
                     selectmessage(d, false);
             }
-            // The preview during default selection comes with the room view.
             redraw = true;
             break;
         case ckey:
