@@ -125,6 +125,19 @@ TEST_F(RoomList, ScrollsAndJumps) {
     EXPECT_EQ(id, 2);
 }
 
+TEST_F(RoomList, RoomsAboveFFShowInThreeHexDigits) {
+    g.roommax = 0x104;
+    g.roomnames.assign(0x105, std::string());
+    loadimage(room.img);
+    int id = 0xFA;   // rooms 0xFA..0x104 on the page
+    EXPECT_EQ(run(id, 0, shotline("h.bmp") + "key Down 6\nkey Z\n"), 0);
+    EXPECT_EQ(id, 0x100);
+    platform::GridData s = shot("h.bmp");
+    EXPECT_TRUE(qvtest::showstext(s, "FF", 32, rowy(5), g.listtextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "100", 32, rowy(6), g.listtextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "104", 32, rowy(10), g.listtextcolour));
+}
+
 TEST_F(RoomList, SaveOfAnUneditedPackedTableWritesTheSameBytes) {
     loadimage(room.img);
     int id = 0;

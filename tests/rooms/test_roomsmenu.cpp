@@ -123,6 +123,15 @@ TEST_F(RoomsMenu, NpcPicsRunsTheChooserAndTheSlotEditorInTurn) {
     EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
 }
 
+TEST_F(RoomsMenu, EncountersOpensTheEncountersMenu) {
+    RoomImage ri = build(false);
+    loadimage(ri.image);
+    fromeditmenu("key Down 7\nkey Z\n" + shotline("e.bmp") + "key Esc\n" + shotline("m.bmp"));
+    EXPECT_TRUE(qvtest::showstext(shot("e.bmp"), " Enc. lists ", 96, 124, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(shot("m.bmp"), " Encounters ", 96, 232, g.buttontextcolour));
+    EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+}
+
 TEST_F(RoomsMenu, LaterItemsDoNothingAndExitLeaves) {
     RoomImage ri = build(false);
     loadimage(ri.image);

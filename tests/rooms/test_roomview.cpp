@@ -117,6 +117,32 @@ TEST_F(RoomView, NpcFramesStandAtTheirCellsAndGoWithTheNpcsSwitch) {
     EXPECT_TRUE(qvtest::showstext(o, "  N ", 104, 212, g.fieldtextcolour));
 }
 
+// The picture byte picks the set's slot and the facing; the sprite is the
+// small picture's block of that facing, drawn in the classic row under the
+// classic scheme and in the white row under every other.
+TEST_F(RoomView, NpcPictureIsTheSlotsBlockOfItsFacingInTheSchemesSpriteColours) {
+    // One normal NPC at (3, 1), picture byte 0x12: slot 2 (small picture 2), facing 1.
+    const std::string npc = qvtest::bytestring({0x01, 0x00, 0x0F, 3, 1, 0x00, 0x10, 0x12, 0x81});
+    for (long i = 0; i < 64; ++i) room.img.put(g.spicpos + 64 * (4 * 2 + 1) + i, 0xFF);   // every pixel shade 3
+    loadimage(room.img);
+    struct Case {
+        int scheme, row;
+    };
+    for (const Case& c : {Case{g.schemeclassic, g.palclassic}, Case{g.schemeencs, g.palwhite}}) {
+        x = 4;
+        y = 4;
+        scheme = c.scheme;
+        EXPECT_EQ(runscreen(shotline("w.bmp") + "key Esc\n",
+                            [&] { return viewroom(0, map0, npc, 0, 0, 0, 0, viewonly, x, y, scheme); }),
+                  1);
+        platform::GridData s = shot("w.bmp");
+        // The opaque picture covers the cell and its frame.
+        for (auto [px, py] : {std::pair{120, 68}, std::pair{127, 75}, std::pair{135, 83}})
+            EXPECT_EQ(s.at(px, py), palettecolour(g.schemepalettes[size_t(c.row)][3])) << c.scheme << " " << px;
+        EXPECT_NE(s.at(136, 84), palettecolour(g.schemepalettes[size_t(c.row)][3])) << c.scheme;
+    }
+}
+
 TEST_F(RoomView, MiniModeShowsEveryCellInItsClassShadeAndMovesTheFocus) {
     x = 1;
     y = 0;
@@ -213,6 +239,11 @@ TEST_F(RoomView, RoomSwapTakesTheOtherRoomsTilesetsAndNpcsButKeepsTheMap) {
     EXPECT_TRUE(qvtest::showstext(s, "T1E", 160, 28, g.paneltextcolour));   // the caller's map
     EXPECT_EQ(s.at(140, 120), classic(31));                                  // cell 30 now from tile 31
     EXPECT_NE(s.at(120, 68), palettecolour(g.npcframecolour));               // room 1 has no NPCs
+    // A room above 0xFF shows in three hex digits.
+    EXPECT_EQ(runscreen(shotline("t.bmp") + "key Esc\n",
+                        [&] { return viewroom(0x123, map0, ents, 0, 0, 0, 0, viewonly, x, y, scheme); }),
+              1);
+    EXPECT_TRUE(qvtest::showstext(shot("t.bmp"), "123", 200, 212, g.fieldtextcolour));
     // Cancelling the room list keeps room 0.
     EXPECT_EQ(view(viewonly, "key Tab\nkey Right\nkey Z\nkey Esc\n" + shotline("c.bmp") + "key Esc\n", 1), 1);
     EXPECT_TRUE(qvtest::showstext(shot("c.bmp"), "00", 200, 212, g.fieldtextcolour));
