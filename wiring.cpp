@@ -15,6 +15,7 @@
 #include "misc/misctools.h"
 #include "rooms/names.h"
 #include "tables/shopchooser.h"
+#include "rooms/roomsmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
 
@@ -29,6 +30,7 @@ void wirescreens() {
     e.editchars = [](int& id) { editchars(id); };
     e.graphicsmenu = [] { graphicsmenu(); };
     e.editabils = [](int& id) { editabils(id); };
+    e.roomsmenu = [] { roomsmenu(); };
 
     misctools().silvervalues = [] {
         int index = 0;
