@@ -14,8 +14,8 @@
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
 #include "rooms/names.h"
-#include "tables/shopchooser.h"
 #include "rooms/roomsmenu.h"
+#include "tables/shopchooser.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
 
