@@ -293,6 +293,7 @@ int transferblock(DataLists& d, int i) {
 int savecheck(const DataLists& d) {
     DataTotals t = datatotals(d);
     long size = romsize();
+    if (size <= 0) return dataunwritten;
     bool fit;
     if (d.kind == mapblocks)
         fit = t.used <= t.space && fits(g.mapstart, g.mapend, g.mapstart, t.used, size);

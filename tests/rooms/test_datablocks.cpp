@@ -266,6 +266,27 @@ TEST_F(DataBlocks, RefusalsChangeNothing) {
     savesas(datadone);
 }
 
+TEST_F(DataBlocks, AdvancedAddReadsTheBlockAtAnAddress) {
+    entimage();
+    int slot = -1;
+    EXPECT_EQ(advancedadd(d, g.npc2start, slot), datalisted);   // " This data is " / "already listed"
+    EXPECT_EQ(d.blocks.size(), 4u);
+    // The tail list of region B runs past npc2end: it is read on, whole.
+    ASSERT_EQ(advancedadd(d, g.npc2start + 7, slot), datadone);
+    EXPECT_EQ(slot, 4);
+    const DataBlock& b = d.blocks[4];
+    EXPECT_EQ(b.oldword, wordat(g.npc2start + 7));
+    EXPECT_FALSE(b.isnew || b.vacant || b.deleted);
+    EXPECT_EQ(b.region, regionb);
+    EXPECT_TRUE(b.users.empty());
+    EXPECT_EQ(b.contents.substr(0, 15), std::string(1, 0x05) + std::string(14, '\0'));
+    EXPECT_GT(b.contents.size(), 15u);
+    EXPECT_FALSE(d.changed);
+    // Not during default selection.
+    deleteblock(d, 0);
+    EXPECT_EQ(advancedadd(d, g.npc1start + 9, slot), datanothing);
+}
+
 TEST_F(DataBlocks, TransferMovesAListToTheOtherRegion) {
     entimage();
     EXPECT_EQ(transferblock(d, 1), datadone);   // the empty list of A into B
