@@ -200,6 +200,23 @@ TEST_F(DataBlocks, DeleteWithADefaultMovesEveryRoom) {
     savesas(datadone);
 }
 
+TEST_F(DataBlocks, RoomsAboveFFAreUsersAndRepointed) {
+    qvtest::smallformat(0x100, 0xC00F);
+    g.roomaddr = 0x9000;
+    m.chain(g.mapstart, {m0, "\xFF", "\xFF", m1, "\x40"});
+    for (int r = 0; r <= 0x100; ++r) recs.push_back(roomrec(wordat(r == 0x100 ? 0xC006 : 0xC000)));
+    m.rooms(recs);
+    start(mapblocks);
+    ASSERT_EQ(d.blocks.size(), 4u);
+    EXPECT_EQ(d.blocks[3].users, (std::vector<int>{0x100}));
+    EXPECT_EQ(d.blocks[0].users.size(), 0x100u);
+    deleteblock(d, 3);
+    int bring = -1;
+    choosedefault(d, 0, bring);
+    repoint(0x100, wordat(0xC000));
+    savesas(datadone);
+}
+
 TEST_F(DataBlocks, ChoosingANewEntryAsDefaultGivesItsContents) {
     mapimage();
     EXPECT_EQ(addblock(d), 4);
