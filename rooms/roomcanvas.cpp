@@ -37,7 +37,7 @@ void copymetatile(int grid, int strip, int m, int x, int y) {
     platform::copyRect(grid, x, y, strip, sx, 0, sx + canvascell - 1, canvascell - 1);
 }
 
-void fillroomcanvas(int canvas, int scheme, DecodedTileset& tiles) {
+void fillroomcanvas(int canvas, int scheme, const DecodedTileset& tiles) {
     ColourMap pal;
     schemepalette(scheme == g.schemeclassic ? g.palclassic : g.palwhite, pal);
     int cell = platform::createGrid(canvascell, canvascell);

@@ -27,7 +27,7 @@ void freeroomcanvas(int& grid);
 // Paints metatile 30 of tiles into every cell of the canvas, in the classic
 // colours under the classic scheme and in the white scheme's colours under
 // every other.
-void fillroomcanvas(int canvas, int scheme, DecodedTileset& tiles);
+void fillroomcanvas(int canvas, int scheme, const DecodedTileset& tiles);
 
 // Draws metatile m (0..31) of tiles with its top-left at (x, y): its four map
 // tiles, each read from maptilepos + 16 * number, through pal.

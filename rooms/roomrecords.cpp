@@ -28,6 +28,17 @@ void setroomword(std::string& rec, int at, int value) {
     setroombyte(rec, at + 1, value >> 8);
 }
 
+bool roomholdsmapword(const std::string& rec) { return rec.size() >= size_t(roommapptrat) + 2; }
+
+bool roomholdsentword(const std::string& rec) {
+    return rec.size() >= size_t(roomentptrat) + 2 && roomhasentities(roombyte(rec, roomflagsat));
+}
+
+int roomencounter(const std::string& rec, int slot) {
+    const int at = roomslotat(roombyte(rec, roomflagsat), slot);
+    return at >= 0 && size_t(at) < rec.size() ? roombyte(rec, at) : -1;
+}
+
 long roompointerat(int roomid) { return long(g.roomaddr) + 2L * roomid; }
 
 long roomrecordoffset(int low, int high) { return bankaddr(g.roomstart, high, low); }

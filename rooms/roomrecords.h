@@ -79,6 +79,16 @@ int roomword(const std::string& rec, int at);
 void setroombyte(std::string& rec, int at, int value);
 void setroomword(std::string& rec, int at, int value);
 
+// Whether a record holds a map pointer word (bytes 4-5: at least 6 bytes) and
+// an entity-list pointer word (bytes 9-10: flags bit 7 clear and at least 11
+// bytes); the users of maps and entity lists and their re-pointing count
+// only the records that hold one.
+bool roomholdsmapword(const std::string& rec);
+bool roomholdsentword(const std::string& rec);
+// The encounter-list id of slot 0..2; -1 when the slot is absent or the
+// record does not reach its byte.
+int roomencounter(const std::string& rec, int slot);
+
 // Where the room pointer of roomid lies, and the record offset of a pointer.
 long roompointerat(int roomid);
 long roomrecordoffset(int low, int high);

@@ -28,6 +28,15 @@ using namespace roomviewbox;
 
 // ------------------------------------------------------------ the pictures
 
+namespace {
+// A cell label: its letter and the value in two hex digits.
+std::string celllabel(char letter, int value) {
+    std::string s(1, letter);
+    s += hexdigits(value, 2);
+    return s;
+}
+}  // namespace
+
 RoomPicture::RoomPicture(const std::string& map) {
     MapGrid owner{};
     std::vector<std::string> instrs;
@@ -104,9 +113,9 @@ void RoomPicture::drawwindow(int grid, int x, int y, bool mini) const {
     }
     if (y > 0) drawscrollbar(grid, 64, 44, 223, 51, g.upglyph, 140);
     if (y < maprows - 1) drawscrollbar(grid, 64, 196, 223, 203, g.downglyph, 140);
-    drawtext(grid, "X" + hexdigits(x, 2), 160, 20, g.paneltextcolour);
-    drawtext(grid, "Y" + hexdigits(y, 2), 200, 20, g.paneltextcolour);
-    drawtext(grid, "T" + hexdigits(cells_[size_t(y)][size_t(x)] & 31, 2), 160, 28, g.paneltextcolour);
+    drawtext(grid, celllabel('X', x), 160, 20, g.paneltextcolour);
+    drawtext(grid, celllabel('Y', y), 200, 20, g.paneltextcolour);
+    drawtext(grid, celllabel('T', cells_[size_t(y)][size_t(x)] & 31), 160, 28, g.paneltextcolour);
 }
 
 // ------------------------------------------------------------ the screen

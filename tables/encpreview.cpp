@@ -7,8 +7,8 @@
 #include "frame/input.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tables/encboxes.h"
 #include "tables/encounters.h"
-#include "text/gametext.h"
 
 namespace qv {
 
@@ -20,14 +20,8 @@ void drawpreview(int encid, const std::string& rec, const std::string& form, int
     fillbox(c, 104, 88, 183, 103, g.buttoncolour);
     drawtext(c, "   Exit   ", 104, 92, g.buttontextcolour);
     drawtext(c, "enc id: " + hexdigits(encid & 0xFF, 2), 84, 112, g.paneltextcolour);
-    int shade0 = g.gamecolours.empty() ? 0 : g.gamecolours[0];
-    fillbox(c, 84, 128, 163, 177, shade0);
-    fillbox(c, 164, 128, 203, 177, g.fieldcolour);
-    for (int gi = 0; gi < formationsize; gi++) {
-        int y = 136 + 16 * gi;
-        drawcharactername(c, recbyte(rec, gi), 92, y, 0);
-        drawtext(c, counttext(recbyte(form, gi)), 172, y, g.fieldtextcolour);
-    }
+    drawmonsterbox(c, 84, 128, rec);
+    drawcountbox(c, 164, 128, form);
     drawtext(c, std::string("can escape: ") + (noescape(formbyte) ? "N" : "Y"), 84, 184, g.paneltextcolour);
     drawhelpline(c, " esc:exit  Z:exit  LMB:select", 0);
 }

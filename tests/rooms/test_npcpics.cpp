@@ -105,7 +105,7 @@ TEST_F(NpcPics, ChooserKeysPagesAndClicks) {
         {"the button leaves", 6, "click 20 20\n", 1, 6},
         {"a click on a picture does nothing", 6, "click 60 60\nclick 250 140\nclick 48 140\nkey Esc\n", 1, 6},
         {"a click on the id column chooses its row", 6, "click 30 130\n", 0, 6},
-        {"row bands: y 48 is row 0, y 243 row 4", 8, "click 16 243\n", 0, 12},
+        {"row bands: y 243 is still row 4", 8, "click 16 243\n", 0, 12},
         {"y 84 is row 1", 8, "click 47 84\n", 0, 9},
         {"y 244..247 is no row", 8, "click 30 244\nclick 30 247\nclick 30 48\n", 0, 8},
         {"the scroll bars", 8, "click 30 40\nclick 30 47\nclick 30 250\nclick 30 50\n", 0, 7},

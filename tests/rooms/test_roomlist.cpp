@@ -179,3 +179,32 @@ TEST_F(RoomList, ClosingTheWindowLeavesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace qv;
+
+class RoomListPreview : public qvtest::ScreenTest {};
+
+// X opens the view on the room under the hand, at cell 0, 0 or, with
+// maplastcmd set, at the map's last instruction; both modes, nothing written.
+TEST_F(RoomListPreview, OpensTheViewAtTheStartOrTheLastInstruction) {
+    qvtest::RoomViewImage room;
+    loadimage(room.img);
+    for (int editmode : {1, 0})
+        for (int last : {0, 1}) {
+            g.maplastcmd = last;
+            int id = 0;
+            std::string shot = dir.file("v.bmp");
+            EXPECT_EQ(runscreen("key X\nshot " + shot + "\nkey Esc\nkey Esc\n", [&] { return roomlist(id, editmode); }),
+                      1);
+            platform::GridData s = qvtest::readshot(shot);
+            EXPECT_TRUE(qvtest::showstext(s, last ? "X02" : "X00", 160, 20, g.paneltextcolour)) << editmode << last;
+            EXPECT_TRUE(qvtest::showstext(s, last ? "Y05" : "Y00", 200, 20, g.paneltextcolour)) << editmode << last;
+            EXPECT_TRUE(qvtest::showstext(s, last ? "T1F" : "T1E", 160, 28, g.paneltextcolour)) << editmode << last;
+            EXPECT_TRUE(qvtest::showstext(s, "00", 200, 212, g.fieldtextcolour));
+        }
+    EXPECT_EQ(qvtest::diffs(workingcopy(), room.img.bytes), "");
+}
+
+}  // namespace

@@ -67,6 +67,31 @@ TEST(RoomLayout, WordsAndBytesPastTheRecordReadAsZeroAndAreNotWritten) {
     EXPECT_EQ(roombyte(rec, 7), 0x99);
 }
 
+TEST(RoomLayout, PointerWordsAndEncounterBytesAreHeldOnlyWhereTheRecordReaches) {
+    struct Case {
+        const char* what;
+        std::string rec;
+        bool mapword, entword;
+        int enc0, enc1, enc2;
+    } cases[] = {
+        {"empty", "", false, false, -1, -1, -1},
+        {"five bytes", bytes({1, 2, 3, 4, 5}), false, false, -1, -1, -1},
+        {"six bytes", bytes({1, 2, 3, 4, 5, 6}), true, false, -1, -1, -1},
+        {"ten bytes, entity list", bytes({1, 2, 3, 4, 5, 6, 0x00, 8, 9, 10}), true, false, -1, -1, -1},
+        {"eleven bytes, entity list", bytes({1, 2, 3, 4, 5, 6, 0x70, 8, 9, 10, 11}), true, true, -1, -1, -1},
+        {"eleven bytes, none", bytes({1, 2, 3, 4, 5, 6, 0x80, 8, 9, 10, 11}), true, false, 9, 10, 11},
+        {"slots 1 and 2 only", bytes({1, 2, 3, 4, 5, 6, 0x40, 8, 9, 10, 11, 12, 13}), true, true, -1, 12, 13},
+        {"slot 2 cut off", bytes({1, 2, 3, 4, 5, 6, 0x00, 8, 9, 10, 11, 12, 13}), true, true, 12, 13, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(roomholdsmapword(c.rec), c.mapword) << c.what;
+        EXPECT_EQ(roomholdsentword(c.rec), c.entword) << c.what;
+        EXPECT_EQ(roomencounter(c.rec, 0), c.enc0) << c.what;
+        EXPECT_EQ(roomencounter(c.rec, 1), c.enc1) << c.what;
+        EXPECT_EQ(roomencounter(c.rec, 2), c.enc2) << c.what;
+    }
+}
+
 TEST(RoomLayout, PointersLeadIntoTheirBanks) {
     EXPECT_EQ(roommapoffset(0x4123), (g.mapstart & 0x1C000) | 0x0123);
     EXPECT_EQ(roommapoffset(0xC123), (g.mapstart & 0x1C000) | 0x0123);

@@ -17,6 +17,8 @@ using namespace qv;
 using Schemes = qvtest::LookupTest;
 
 TEST_F(Schemes, TileClassUnderEveryScheme) {
+    // Schemes C classic, W white, E encs., K currents, A access; rows 0
+    // classic, 1 white, 2..5 class colours 0..3, 6 special.
     enum { C = 0, W = 1, E = 2, K = 3, A = 4 };
     struct Case {
         int scheme, a, b, row, cls;
