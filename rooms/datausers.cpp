@@ -51,13 +51,9 @@ bool blockended(const std::string& contents, int kind) {
 }
 
 bool blockword(const std::string& rec, int kind, int& word) {
-    if (kind == mapblocks) {
-        if (rec.size() < size_t(roommapptrat) + 2) return false;
-        word = roomword(rec, roommapptrat);
-        return true;
-    }
-    if (rec.size() < size_t(roomentptrat) + 2 || !roomhasentities(roombyte(rec, roomflagsat))) return false;
-    word = roomword(rec, roomentptrat);
+    const bool map = kind == mapblocks;
+    if (!(map ? roomholdsmapword(rec) : roomholdsentword(rec))) return false;
+    word = roomword(rec, map ? roommapptrat : roomentptrat);
     return true;
 }
 
