@@ -276,8 +276,8 @@ int advancedadd(DataLists& d, long offset, int& slot) {
     b = DataBlock{};
     b.oldword = word;
     RomReader file;
-    readblock(file, d.kind, blockoffset(d.kind, word), b.contents);
-    if (d.kind != mapblocks) b.region = regionof(blockoffset(d.kind, word));
+    readblock(file, d.kind, offset, b.contents);
+    if (d.kind != mapblocks) b.region = regionof(offset);
     b.users = blockusers(d.rooms, d.kind, word);
     return datadone;
 }
