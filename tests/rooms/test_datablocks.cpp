@@ -417,6 +417,10 @@ TEST_F(DataBlocks, EntityListReadShortIsHeldWhole) {
             EXPECT_EQ(b.region, regionb);
         }
     EXPECT_TRUE(found);
+    // The room list is taken: L0 in A; L1 and the whole list in B, packed.
+    want.at(g.npc2start + 5, tail);
+    repoint(2, wordat(g.npc2start + 5), entlistblocks);
+    savesas(datadone);
 }
 
 TEST_F(DataBlocks, BlockWithoutEndRefusesSaveUntilDeleted) {
