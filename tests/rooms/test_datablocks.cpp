@@ -152,6 +152,42 @@ TEST_F(DataBlocks, NewEntityListGoesWhereMoreIsFree) {
     savesas(datadone);
 }
 
+TEST_F(DataBlocks, NewEntityListBytesInTheRegionWithMoreFreeBytes) {
+    // After a transfer from A to B: A with more free bytes (L0 moved), and a
+    // tie (the empty list moved, B narrowed to 11 bytes: 2 free in each).
+    struct Case {
+        const char* what;
+        int moved;      // the entry transferred
+        int npc2last;   // npc2end - npc2start
+    };
+    const Case cases[] = {
+        {"A has more free", 0, 20},
+        {"a tie goes to B", 1, 10},
+    };
+    const std::string added = bytesof({0x01, 0x81});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m = ManagerImage();
+        entimage();
+        transferblock(d, c.moved);
+        g.npc2end = g.npc2start + c.npc2last;
+        EXPECT_EQ(addblock(d), 4);
+        // Each region in entry order: A keeps the other of L0 and the empty
+        // list, B the moved one, L1 and its empty list; the new list ends its region.
+        const bool toa = c.moved == 0;
+        const std::string& moved = toa ? l0 : lfill;
+        want.at(g.npc1start, (toa ? lfill : l0) + (toa ? added : ""));
+        want.at(g.npc2start, moved + l1 + lfill + (toa ? "" : added));
+        if (toa) {
+            repoint(0, wordat(g.npc2start), entlistblocks);
+            repoint(3, wordat(g.npc2start), entlistblocks);
+        }
+        repoint(1, wordat(g.npc2start + long(moved.size())), entlistblocks);
+        savesas(datadone);
+    }
+    g.npc2end = g.npc2start + 20;
+}
+
 TEST(DataBlockRegions, AddChoosesTheRegionWithMoreFreeBytesBOnATie) {
     struct Case {
         int spacea, useda, spaceb, usedb, want;
