@@ -82,6 +82,10 @@ void managersavefull(benchmark::State& state) {
     for (auto _ : state) {
         int result = savedatalists(d);
         benchmark::DoNotOptimize(result);
+        if (result != datadone) {
+            state.SkipWithError("the full map space was not saved");
+            break;
+        }
     }
     state.counters["blocks"] = double(d.blocks.size());
 }

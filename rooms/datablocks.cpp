@@ -276,8 +276,8 @@ int advancedadd(DataLists& d, long offset, int& slot) {
     b = DataBlock{};
     b.oldword = word;
     RomReader file;
-    readblock(file, d.kind, blockoffset(d.kind, word), b.contents);
-    if (d.kind != mapblocks) b.region = regionof(blockoffset(d.kind, word));
+    readblock(file, d.kind, offset, b.contents);
+    if (d.kind != mapblocks) b.region = regionof(offset);
     b.users = blockusers(d.rooms, d.kind, word);
     return datadone;
 }
@@ -293,6 +293,7 @@ int transferblock(DataLists& d, int i) {
 int savecheck(const DataLists& d) {
     DataTotals t = datatotals(d);
     long size = romsize();
+    if (size <= 0) return dataunwritten;
     bool fit;
     if (d.kind == mapblocks)
         fit = t.used <= t.space && fits(g.mapstart, g.mapend, g.mapstart, t.used, size);

@@ -183,7 +183,7 @@ bool saved(DataLists& d) {
     case datadone: return true;
     case dataspaceexceeded: showok("  Designated  ", "space exceeded", 88, 88, 3); break;
     case datanoend: showok("  Data block  ", " without END  ", 88, 88, 3); break;
-    default: showok("  Unable to   ", " write file   ", 88, 88, 3); break;
+    default: showok("  Unable to   ", "  open file   ", 92, 92, 3); break;
     }
     return false;
 }

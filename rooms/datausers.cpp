@@ -22,14 +22,15 @@ bool holdsall(const std::vector<int>& part, const std::vector<int>& whole) {
 int chainword(long pos) { return int((pos & 0x3FFF) | 0x4000); }
 
 // One chain of entity lists from start while the position lies in start..end.
-// It stops at a list that runs past end + 1, at one that the reader stopped
-// before its END, and at the end of the image (a list read there holds no
-// bytes, so the walk would not move on).
+// It stops at a list that runs past end + 1 and at the end of the image (a
+// list read there holds no bytes, so the walk would not move on). A list the
+// reader gave without its END (it stopped at npc2end or the image's end) is
+// listed when it ends by end + 1: the manager holds it whole or refuses it.
 void entlistchainof(RomReader& file, long start, long end, std::vector<int>& words) {
     std::string list;
     long pos = start;
     while (pos <= end && pos < file.size()) {
-        if (readnpcdata(file, pos, list) != 0 || list.empty() || !blockended(list, entlistblocks)) return;
+        if (readnpcdata(file, pos, list) != 0 || list.empty()) return;
         pos += long(list.size());
         if (pos > end + 1) return;
         words.push_back(chainword(pos - long(list.size())));
@@ -51,13 +52,9 @@ bool blockended(const std::string& contents, int kind) {
 }
 
 bool blockword(const std::string& rec, int kind, int& word) {
-    if (kind == mapblocks) {
-        if (rec.size() < size_t(roommapptrat) + 2) return false;
-        word = roomword(rec, roommapptrat);
-        return true;
-    }
-    if (rec.size() < size_t(roomentptrat) + 2 || !roomhasentities(roombyte(rec, roomflagsat))) return false;
-    word = roomword(rec, roomentptrat);
+    const bool map = kind == mapblocks;
+    if (!(map ? roomholdsmapword(rec) : roomholdsentword(rec))) return false;
+    word = roomword(rec, map ? roommapptrat : roomentptrat);
     return true;
 }
 

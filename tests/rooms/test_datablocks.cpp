@@ -152,6 +152,42 @@ TEST_F(DataBlocks, NewEntityListGoesWhereMoreIsFree) {
     savesas(datadone);
 }
 
+TEST_F(DataBlocks, NewEntityListBytesInTheRegionWithMoreFreeBytes) {
+    // After a transfer from A to B: A with more free bytes (L0 moved), and a
+    // tie (the empty list moved, B narrowed to 11 bytes: 2 free in each).
+    struct Case {
+        const char* what;
+        int moved;      // the entry transferred
+        int npc2last;   // npc2end - npc2start
+    };
+    const Case cases[] = {
+        {"A has more free", 0, 20},
+        {"a tie goes to B", 1, 10},
+    };
+    const std::string added = bytesof({0x01, 0x81});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m = ManagerImage();
+        entimage();
+        transferblock(d, c.moved);
+        g.npc2end = g.npc2start + c.npc2last;
+        EXPECT_EQ(addblock(d), 4);
+        // Each region in entry order: A keeps the other of L0 and the empty
+        // list, B the moved one, L1 and its empty list; the new list ends its region.
+        const bool toa = c.moved == 0;
+        const std::string& moved = toa ? l0 : lfill;
+        want.at(g.npc1start, (toa ? lfill : l0) + (toa ? added : ""));
+        want.at(g.npc2start, moved + l1 + lfill + (toa ? "" : added));
+        if (toa) {
+            repoint(0, wordat(g.npc2start), entlistblocks);
+            repoint(3, wordat(g.npc2start), entlistblocks);
+        }
+        repoint(1, wordat(g.npc2start + long(moved.size())), entlistblocks);
+        savesas(datadone);
+    }
+    g.npc2end = g.npc2start + 20;
+}
+
 TEST(DataBlockRegions, AddChoosesTheRegionWithMoreFreeBytesBOnATie) {
     struct Case {
         int spacea, useda, spaceb, usedb, want;
@@ -197,6 +233,23 @@ TEST_F(DataBlocks, DeleteWithADefaultMovesEveryRoom) {
     // The fillers, then m1; all four rooms on m1's new place.
     want.at(0xC000, std::string("\xFF\xFF") + m1);
     for (int r = 0; r < 4; ++r) repoint(r, wordat(0xC002));
+    savesas(datadone);
+}
+
+TEST_F(DataBlocks, RoomsAboveFFAreUsersAndRepointed) {
+    qvtest::smallformat(0x100, 0xC00F);
+    g.roomaddr = 0x9000;
+    m.chain(g.mapstart, {m0, "\xFF", "\xFF", m1, "\x40"});
+    for (int r = 0; r <= 0x100; ++r) recs.push_back(roomrec(wordat(r == 0x100 ? 0xC006 : 0xC000)));
+    m.rooms(recs);
+    start(mapblocks);
+    ASSERT_EQ(d.blocks.size(), 4u);
+    EXPECT_EQ(d.blocks[3].users, (std::vector<int>{0x100}));
+    EXPECT_EQ(d.blocks[0].users.size(), 0x100u);
+    deleteblock(d, 3);
+    int bring = -1;
+    choosedefault(d, 0, bring);
+    repoint(0x100, wordat(0xC000));
     savesas(datadone);
 }
 
@@ -264,6 +317,27 @@ TEST_F(DataBlocks, RefusalsChangeNothing) {
     want.at(0xC000, std::string("\xFF\xFF") + m1);
     for (int r = 0; r < 4; ++r) repoint(r, wordat(0xC002));
     savesas(datadone);
+}
+
+TEST_F(DataBlocks, AdvancedAddReadsTheBlockAtAnAddress) {
+    entimage();
+    int slot = -1;
+    EXPECT_EQ(advancedadd(d, g.npc2start, slot), datalisted);   // " This data is " / "already listed"
+    EXPECT_EQ(d.blocks.size(), 4u);
+    // The tail list of region B runs past npc2end: it is read on, whole.
+    ASSERT_EQ(advancedadd(d, g.npc2start + 7, slot), datadone);
+    EXPECT_EQ(slot, 4);
+    const DataBlock& b = d.blocks[4];
+    EXPECT_EQ(b.oldword, wordat(g.npc2start + 7));
+    EXPECT_FALSE(b.isnew || b.vacant || b.deleted);
+    EXPECT_EQ(b.region, regionb);
+    EXPECT_TRUE(b.users.empty());
+    EXPECT_EQ(b.contents.substr(0, 15), std::string(1, 0x05) + std::string(14, '\0'));
+    EXPECT_GT(b.contents.size(), 15u);
+    EXPECT_FALSE(d.changed);
+    // Not during default selection.
+    deleteblock(d, 0);
+    EXPECT_EQ(advancedadd(d, g.npc1start + 9, slot), datanothing);
 }
 
 TEST_F(DataBlocks, TransferMovesAListToTheOtherRegion) {
@@ -379,6 +453,10 @@ TEST_F(DataBlocks, EntityListReadShortIsHeldWhole) {
             EXPECT_EQ(b.region, regionb);
         }
     EXPECT_TRUE(found);
+    // The room list is taken: L0 in A; L1 and the whole list in B, packed.
+    want.at(g.npc2start + 5, tail);
+    repoint(2, wordat(g.npc2start + 5), entlistblocks);
+    savesas(datadone);
 }
 
 TEST_F(DataBlocks, BlockWithoutEndRefusesSaveUntilDeleted) {

@@ -203,6 +203,25 @@ TEST_F(DataListsScreen, PreviewShowsTheEntryOverItsFirstUser) {
     EXPECT_TRUE(unchanged());
 }
 
+TEST_F(DataListsScreen, FirstFiveUsersAndRoomsAboveFF) {
+    // 257 rooms: 0..0xFF on m0, 0x100 on m1.
+    qvtest::smallformat(0x100, 0xC00F);
+    g.roomaddr = 0x9000;
+    m.chain(g.mapstart, {m0, "\xFF", "\xFF", m1, "\x40"});
+    std::vector<std::string> recs;
+    for (int r = 0; r <= 0x100; ++r) recs.push_back(roomrec(wordat(r < 0x100 ? 0xC000 : 0xC006)));
+    m.rooms(recs);
+    loadimage(m.img);
+    g.roomnames[0x100] = "High";
+    EXPECT_EQ(run(0, "key Down 3\nkey R\n"), 1);
+    EXPECT_TRUE(text("00 01 02 03 04 ", 160, 80, g.paneltextcolour));
+    EXPECT_FALSE(text("05", 280, 80, g.paneltextcolour));
+    EXPECT_TRUE(text("100", 28, 144, g.notetextcolour));
+    EXPECT_TRUE(text("High", 60, 144, g.notetextcolour));
+    EXPECT_EQ(run(0, "key Esc\n"), 1);
+    EXPECT_TRUE(text("100 ", 160, 128, g.paneltextcolour));
+}
+
 TEST_F(DataListsScreen, TwentyEntriesBringTheDeletedOneIntoView) {
     qvtest::smallformat(3, 0xC013);
     m.chain(g.mapstart, {std::string(20, '\xFF'), "\x40"});

@@ -162,7 +162,8 @@ TEST_F(DataUsers, EntityListChainsOfBothRegions) {
 
 TEST_F(DataUsers, EntityChainStopsAtTheEndOfTheImage) {
     // Region B as built in (to npc2end 0xAFA4), but the image ends 8 bytes
-    // into it: a one-byte list start is cut off there.
+    // into it: the list at +7 is cut off after its Max byte. It is listed (it
+    // ends inside the region); the walk stops at the image's end after it.
     ManagerImage m = entchainimage(size_t(0xA2F0 + 8));
     g.npc2end = 0xAFA4;
     m.at(g.npc2start + 7, bytesof({0x03}));
@@ -170,10 +171,21 @@ TEST_F(DataUsers, EntityChainStopsAtTheEndOfTheImage) {
     std::vector<std::string> rooms;
     loadrooms(rooms);
     EXPECT_EQ(entlistchain(), (std::vector<int>{wordat(g.npc1start), wordat(g.npc1start + 9), wordat(g.npc2start),
-                                                wordat(g.npc2start + 5)}));
+                                                wordat(g.npc2start + 5), wordat(g.npc2start + 7)}));
     std::vector<int> ptrs;
     entlistusers(ptrs, rooms, 1);
-    EXPECT_EQ(ptrs.size(), 4u);
+    EXPECT_EQ(ptrs.size(), 5u);
+}
+
+TEST_F(DataUsers, EntityListEndingAtNpc2endWithoutItsEndIsInTheChain) {
+    // The list at +5 has its clone's last byte at npc2end and its END just
+    // past it: the reader stops before the END, the list ends at npc2end + 1.
+    ManagerImage m = entchainimage(0x20000);
+    g.npc2end = g.npc2start + 8;
+    m.at(g.npc2start + 5, bytesof({0x01, 0x80, 0x05, 0x06, 0x81}));
+    loadimage(m.img);
+    EXPECT_EQ(entlistchain(), (std::vector<int>{wordat(g.npc1start), wordat(g.npc1start + 9), wordat(g.npc2start),
+                                                wordat(g.npc2start + 5)}));
 }
 
 TEST(BlockEnded, MapsAndListsCloseWithTheirEnd) {
