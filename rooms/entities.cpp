@@ -97,11 +97,11 @@ void parsenpcs(const std::string& npcdata, int npcset, std::vector<std::vector<i
     parsenpcs(npcdata, npcpicspec(npcset), npcs);
 }
 
-bool hasflags(const PreviewFlags& flags) { return flags.size() >= previewflagcount; }
+bool previewflagsgiven(const PreviewFlags& flags) { return flags.size() >= previewflagcount; }
 
 std::vector<NpcPresence> npcpresence(const std::vector<std::string>& records, const PreviewFlags& flags) {
     std::vector<NpcPresence> out(records.size());
-    bool given = hasflags(flags);
+    bool given = previewflagsgiven(flags);
     int next = 0;
     for (size_t r = 0; r < records.size(); ++r) {
         const std::string& rec = records[r];

@@ -48,7 +48,7 @@ void parsenpcs(const std::string& npcdata, int npcset, std::vector<std::vector<i
 // are present. Fewer than 16 bytes means no preview flags are given.
 using PreviewFlags = std::string;
 constexpr int previewflagcount = 16;
-bool hasflags(const PreviewFlags& flags);
+bool previewflagsgiven(const PreviewFlags& flags);
 
 enum class NpcStatus { present, absent, clone, treasure, end };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/input.h"
 #include "frame/textformat.h"
@@ -54,6 +55,13 @@ bool editslot(std::string& framed, int slot) {
     int pic = static_cast<unsigned char>(framed[size_t(slot)]);
     if (pickspic(pic, 1) == 0) framed[size_t(slot)] = static_cast<char>(pic);
     return true;
+}
+
+// Whether all six bytes of the set lie in the working copy: a set that runs
+// past its end (or an image that cannot be read) is not written in part.
+bool setfitsimage(int set) {
+    long offset = npcsetoffset(set);
+    return offset >= 0 && offset + npcsetbytes <= romsize();
 }
 
 }  // namespace
@@ -120,8 +128,12 @@ int editnpcpics(int set, int editmode, int& slot, int& frame) {
             }
         }
         if (save) {
-            putromstring(npcsetoffset(set), storednpcset(framed));
-            return 0;
+            if (setfitsimage(set)) {
+                putromstring(npcsetoffset(set), storednpcset(framed));
+                return 0;
+            }
+            showok(" This set lies", "past the image", 88, 88, 2);
+            redraw = true;
         }
         if (choose) {
             slot = chosenslot;

@@ -10,6 +10,7 @@
 #include "rooms/entities.h"
 #include "rooms/npcpics.h"
 #include "tests/fixtures/image.h"
+#include "tests/fixtures/rooms.h"
 #include "tests/harness.h"
 
 namespace {
@@ -141,6 +142,37 @@ TEST_F(ReadNpcData, WithoutAnOpenFileGivesOneAndLeavesTheListAlone) {
     std::string npcdata = bytes({0x01, 0x81});
     EXPECT_EQ(readnpcdata(file, 0x985E, npcdata), 1);
     EXPECT_EQ(npcdata, bytes({0x01, 0x81}));
+}
+
+TEST_F(ReadNpcData, EveryListOfTheRoomImageInBothRegions) {
+    for (qvtest::SpaceTail tail : {qvtest::SpaceTail::filler, qvtest::SpaceTail::overrun}) {
+        qvtest::RoomImageOptions o;
+        o.tail = tail;
+        o.withpictures = false;
+        qvtest::RoomImage ri = qvtest::makeroomimage(o);
+        loadimage(ri.image);
+        RomReader file;
+        for (size_t i = 0; i < ri.entlists.size(); ++i) {
+            std::string list;
+            EXPECT_EQ(readnpcdata(file, int(ri.entat[i]), list), 0) << i;
+            EXPECT_EQ(hexof(list), hexof(ri.entlists[i])) << "list " << i << " region " << ri.entregion[i];
+        }
+        if (tail == qvtest::SpaceTail::overrun) {
+            // Region B's tail: no END; its last record, read whole, runs past npc2end.
+            std::string list;
+            EXPECT_EQ(readnpcdata(file, int(ri.entbend), list), 0);
+            std::vector<std::string> records = splitentities(list);
+            size_t total = 1;
+            for (const std::string& r : records) {
+                EXPECT_NE(entitykind(static_cast<unsigned char>(r[0])), EntityKind::end);
+                total += r.size();
+            }
+            EXPECT_EQ(total, list.size());
+            long next = ri.entbend + long(list.size());
+            EXPECT_GT(next, g.npc2end + 1);
+            EXPECT_LE(next - long(records.back().size()), g.npc2end);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- parsenpcs

@@ -105,7 +105,7 @@ TEST_F(NpcPics, ChooserKeysPagesAndClicks) {
         {"the button leaves", 6, "click 20 20\n", 1, 6},
         {"a click on a picture does nothing", 6, "click 60 60\nclick 250 140\nclick 48 140\nkey Esc\n", 1, 6},
         {"a click on the id column chooses its row", 6, "click 30 130\n", 0, 6},
-        {"row bands: y 48 is row 0, y 243 row 4", 8, "click 16 243\n", 0, 12},
+        {"row bands: y 243 is still row 4", 8, "click 16 243\n", 0, 12},
         {"y 84 is row 1", 8, "click 47 84\n", 0, 9},
         {"y 244..247 is no row", 8, "click 30 244\nclick 30 247\nclick 30 48\n", 0, 8},
         {"the scroll bars", 8, "click 30 40\nclick 30 47\nclick 30 250\nclick 30 50\n", 0, 7},
@@ -210,6 +210,24 @@ TEST_F(NpcPics, SlotEditorClicksEditAnyRowAndSave) {
     ASSERT_EQ(ids[5], (7 + 25) & 31);
     ids[5] = 1;
     EXPECT_EQ(qvtest::diffs(workingcopy(), withset(7, ids)), "");
+}
+
+TEST_F(NpcPics, SlotEditorDoesNotSaveASetRunningPastTheImage) {
+    // Set 1's six bytes end one byte past the image: Save tells so, writes
+    // nothing and stays; Esc then cancels.
+    TestImage shortimg(size_t(g.npcpics + 11));
+    loadimage(shortimg);
+    int slot = 0, frame = 0;
+    EXPECT_EQ(runscreen("key Down\nkey Z\nkey Right\nkey Z\nkey Enter\nshot " + dir.file("notice.bmp") +
+                            "\nkey Enter\nclick 64 28\nkey Z\nkey Esc\n",
+                        [&] { return editnpcpics(1, 1, slot, frame); }),
+              1);
+    EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(dir.file("notice.bmp")), " This set lies", "past the image", 88, 88));
+    EXPECT_EQ(qvtest::diffs(workingcopy(), shortimg.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+    // Set 0 of that image fits and is saved.
+    EXPECT_EQ(runscreen("key Enter\n", [&] { return editnpcpics(0, 1, slot, frame); }), 0);
+    EXPECT_EQ(g.editedflag, 1);
 }
 
 TEST_F(NpcPics, SlotEditorFixedSlotsAndCancel) {
