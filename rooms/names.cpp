@@ -41,4 +41,20 @@ std::string vehiclename(int ride, int nonezero) {
     return pick(names, ride, "");
 }
 
+std::string tileeffectname(int subtype) {
+    static const char* const names[] = {"normal",      "damage 1",    "damage 2",   "damage 3",
+                                        "force south", "force north", "force west", "force east"};
+    return pick(names, subtype, "???");
+}
+
+std::string accesstypename(int trigger) {
+    switch (trigger) {
+        case 0: return "basic";
+        case 2: return "special: open/talk";
+        case 4: return "special: block/talk";
+        case 8: return "special: open/enter";
+        default: return "???";
+    }
+}
+
 }  // namespace qv

@@ -20,5 +20,11 @@ std::string soundkindname(int kind);
 // Ride 0 is "foot" when nonezero is 0 and "? none" otherwise; then "island",
 // "glider", "bike"; empty otherwise.
 std::string vehiclename(int ride, int nonezero);
+// The long names of the basic subtypes 0..7 ("normal", "damage 1" ..
+// "force east"); "???" otherwise.
+std::string tileeffectname(int subtype);
+// "basic", "special: open/talk", "special: block/talk", "special: open/enter"
+// for the trigger types 0, 2, 4, 8; "???" otherwise.
+std::string accesstypename(int trigger);
 
 }  // namespace qv
