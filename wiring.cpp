@@ -14,6 +14,7 @@
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
 #include "rooms/names.h"
+#include "rooms/roomsmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
 
@@ -28,6 +29,7 @@ void wirescreens() {
     e.editchars = [](int& id) { editchars(id); };
     e.graphicsmenu = [] { graphicsmenu(); };
     e.editabils = [](int& id) { editabils(id); };
+    e.roomsmenu = [] { roomsmenu(); };
 
     misctools().silvervalues = [] {
         int index = 0;

@@ -1,0 +1,199 @@
+#include "tables/encchooser.h"
+
+#include <string>
+
+#include "frame/dialogs.h"
+#include "frame/draw.h"
+#include "frame/input.h"
+#include "frame/listscreen.h"
+#include "frame/romhandle.h"
+#include "frame/textformat.h"
+#include "frame/values.h"
+#include "tables/encounters.h"
+#include "tables/encountereditor.h"
+#include "text/gametext.h"
+
+namespace qv {
+
+namespace {
+
+ListLayout chooserlayout() {
+    ListLayout l;
+    l.rows = 12;
+    l.rowy = 56;
+    l.rowstep = 16;
+    l.handx = 8;
+    l.column = {16, 48, 47, 247};
+    l.columncolour = g.indexcolour;
+    l.up = {16, 40, 47, 47};
+    l.down = {16, 248, 47, 255};
+    l.upglyphx = 28;
+    l.downglyphx = 28;
+    l.rowarea = {16, 48, 271, 247};
+    return l;
+}
+
+int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
+
+// The 8 name bytes of a character, from an open handle.
+std::string namebytes(const RomReader& rom, int id) {
+    std::string name(8, '\0');
+    for (int i = 0; i < 8; ++i) {
+        int b = rom.peek(long(g.cnamepos) + 8L * id + i);
+        name[size_t(i)] = char(b < 0 ? 0 : b);
+    }
+    return name;
+}
+
+void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
+    int c = g.canvasgrid;
+    clearcanvas();
+    fillbox(c, 8, 8, 279, 263, g.panelcolour);
+    fillbox(c, 16, 16, 95, 31, g.buttoncolour);
+    drawtext(c, edit ? "   Exit   " : "  Cancel  ", 16, 20, g.buttontextcolour);
+    fillbox(c, 112, 16, 191, 31, g.buttoncolour);
+    drawtext(c, "   Jump   ", 112, 20, g.buttontextcolour);
+    drawlistcolumn(c, l, p, encrecordcount);
+    fillbox(c, 48, 48, 271, 247, shade0());
+    // One handle for the page's records and names: a page is 12 records and 36 names.
+    RomReader rom;
+    for (int r = 0; r < l.rows && p.top + r < encrecordcount; ++r) {
+        int n = p.top + r, y = listrowy(l, r);
+        drawtext(c, hexdigits(n, 2), 24, y, g.indextextcolour);
+        for (int gi = 0; gi < 3; ++gi) {
+            int id = rom.peek(encrecordpos(n) + gi);
+            drawgametext(c, namebytes(rom, id < 0 ? 0 : id), 56 + 72 * gi, y);
+        }
+    }
+    drawhelpline(c, edit ? " arrows:move  Z:edit  LMB:select" : " arrows:move  Z:select  LMB:select", 1);
+    drawhelpline(c, edit ? " esc:exit  tab:jump" : " esc:cancel  tab:jump", 0);
+}
+
+void drawdetail(int n, const std::string& rec) {
+    int c = g.canvasgrid;
+    fillbox(c, 36, 72, 251, 199, g.panelcolour);
+    fillbox(c, 52, 88, 131, 103, g.buttoncolour);
+    drawtext(c, "  Cancel  ", 52, 92, g.buttontextcolour);
+    drawtext(c, "enc ID:", 160, 88, g.paneltextcolour);
+    fillbox(c, 52, 120, 131, 169, shade0());
+    for (int gi = 0; gi < 3; ++gi) drawcharactername(c, recbyte(rec, gi), 60, 128 + 16 * gi, 0);
+    drawtext(c, "can escape:", 52, 176, g.paneltextcolour);
+    for (int col = 0; col < 2; ++col) {
+        int x = 48 * col, formbyte = recbyte(rec, col ? encformbyte_b : encformbyte_a);
+        fillbox(c, 158 + x, 102, 177 + x, 113, g.indexcolour);
+        drawtext(c, hexdigits(n + encvariantbit * col, 2), 160 + x, 104, g.indextextcolour);
+        drawline(c, 164 + x, 114, 164 + x, 119, g.dividercolour);
+        fillbox(c, 148 + x, 120, 187 + x, 169, g.fieldcolour);
+        std::string form;
+        readformation(formationid(formbyte), form);
+        for (int gi = 0; gi < 3; ++gi)
+            drawtext(c, counttext(recbyte(form, gi)), 156 + x, 128 + 16 * gi, g.fieldtextcolour);
+        drawtext(c, noescape(formbyte) ? "N" : "Y", 156 + x, 176, g.paneltextcolour);
+    }
+    drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
+    drawhelpline(c, " esc:cancel", 0);
+}
+
+// Both variants of record n side by side: the column chosen (0 Form A, 1
+// Form B), or -1 when the user went back to the list or closed the window.
+int detailview(int n) {
+    std::string rec;
+    readenc(n, rec);
+    drawdetail(n, rec);
+    int col = 0;
+    for (;;) {
+        canvastodisplay();
+        drawhand(g.displaygrid, 144 + 48 * col, 104);
+        presentscreen();
+        waitinput();
+        if (g.quitflag) return -1;
+        if (g.clickgrid) {
+            if (clickin(52, 88, 131, 103)) return -1;
+            for (int k = 0; k < 2; ++k)
+                if (clickin(158 + 48 * k, 102, 177 + 48 * k, 113) || clickin(148 + 48 * k, 120, 187 + 48 * k, 169))
+                    return k;
+            continue;
+        }
+        switch (keycode()) {
+        case VK_LEFT: col = 0; break;
+        case VK_RIGHT: col = 1; break;
+        case 'Z':
+        case VK_RETURN: return col;
+        case VK_ESCAPE: return -1;
+        default: break;
+        }
+    }
+}
+
+}  // namespace
+
+int pickenc(int& encid, int editmode) {
+    const bool edit = editmode != 0;
+    const ListLayout l = chooserlayout();
+    ListPosition p;
+    p.top = encid & 0x78;
+    p.hand = encid & 7;
+    bool redraw = true;
+    for (;;) {
+        if (redraw) {
+            drawlistview(l, p, edit);
+            redraw = false;
+        }
+        canvastodisplay();
+        drawlisthand(g.displaygrid, l, p);
+        presentscreen();
+        waitinput();
+        if (g.quitflag) return 1;
+
+        int act = -1;   // the row acted on
+        bool jump = false;
+        if (g.clickgrid) {
+            if (clickin(16, 16, 95, 31)) return 1;
+            if (clickin(112, 16, 191, 31)) jump = true;
+        } else {
+            switch (keycode()) {
+            case VK_TAB:
+            case 'J': jump = true; break;
+            case 'Z':
+            case VK_RETURN: act = p.hand; break;
+            case VK_ESCAPE: return 1;
+            default: break;
+            }
+        }
+        if (!jump && act < 0) {
+            ListInput in = listinput(l, p, encrecordcount);
+            if (in.event == ListEvent::scrolled) redraw = true;
+            if (in.event == ListEvent::row) act = in.row;
+        }
+        if (jump) {
+            int v = 0;
+            if (askvalue(v, 0, 2, 2, 208, 239, 17, 30, 8, 3) == 0) {
+                p.top = v & 0x78;
+                p.hand = v & 7;
+                redraw = true;
+            }
+            if (g.quitflag) return 1;
+            continue;
+        }
+        if (act < 0) continue;
+        int n = p.top + act;
+        if (n >= encrecordcount) continue;
+        if (edit) {
+            editencounter(n);
+            redraw = true;
+            if (g.quitflag) return 1;
+            continue;
+        }
+        int col = detailview(n);
+        if (col >= 0) {
+            encid = n + encvariantbit * col;
+            return 0;
+        }
+        if (g.quitflag) return 1;
+        // Back from the detail view: the same page, the hand on the row chosen.
+        p.hand = act;
+        redraw = true;
+    }
+}
+
+}  // namespace qv
