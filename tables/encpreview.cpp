@@ -9,6 +9,7 @@
 #include "frame/values.h"
 #include "tables/encboxes.h"
 #include "tables/encounters.h"
+#include "tables/fieldrow.h"
 
 namespace qv {
 
@@ -17,8 +18,7 @@ void drawpreview(int encid, const std::string& rec, const std::string& form, int
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 68, 72, 219, 207, g.panelcolour);
-    fillbox(c, 104, 88, 183, 103, g.buttoncolour);
-    drawtext(c, "   Exit   ", 104, 92, g.buttontextcolour);
+    drawfieldbutton(c, "   Exit   ", 104, 88);
     drawtext(c, "enc id: " + hexdigits(encid & 0xFF, 2), 84, 112, g.paneltextcolour);
     drawmonsterbox(c, 84, 128, rec);
     drawcountbox(c, 164, 128, form);

@@ -58,6 +58,7 @@ TEST_F(Formations, ChooserOpensOnThePageOfTheId) {
     choose(0x1E, 0, "key Esc\n");
     for (int r = 0; r < 7; ++r) EXPECT_TRUE(showsrow(r, 0x18 + r)) << r;
     for (int r = 7; r < 11; ++r) EXPECT_TRUE(rowempty(r)) << r;
+    EXPECT_TRUE(qvtest::showshand(60, 72 + 16 * 6));
     EXPECT_TRUE(text("  Cancel  ", 68, 36, g.buttontextcolour));
     EXPECT_TRUE(text(" arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour));
     EXPECT_TRUE(text(" esc:cancel", 0, 280, g.helplinetextcolour));
