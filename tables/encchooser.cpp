@@ -9,8 +9,11 @@
 #include "frame/romhandle.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tables/encboxes.h"
+#include "tables/enclists.h"
 #include "tables/encounters.h"
 #include "tables/encountereditor.h"
+#include "tables/fieldrow.h"
 #include "text/gametext.h"
 
 namespace qv {
@@ -35,24 +38,12 @@ ListLayout chooserlayout() {
 
 int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
-// The 8 name bytes of a character, from an open handle.
-std::string namebytes(const RomReader& rom, int id) {
-    std::string name(8, '\0');
-    for (int i = 0; i < 8; ++i) {
-        int b = rom.peek(long(g.cnamepos) + 8L * id + i);
-        name[size_t(i)] = char(b < 0 ? 0 : b);
-    }
-    return name;
-}
-
 void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 8, 8, 279, 263, g.panelcolour);
-    fillbox(c, 16, 16, 95, 31, g.buttoncolour);
-    drawtext(c, edit ? "   Exit   " : "  Cancel  ", 16, 20, g.buttontextcolour);
-    fillbox(c, 112, 16, 191, 31, g.buttoncolour);
-    drawtext(c, "   Jump   ", 112, 20, g.buttontextcolour);
+    drawfieldbutton(c, edit ? "   Exit   " : "  Cancel  ", 16, 16);
+    drawfieldbutton(c, "   Jump   ", 112, 16);
     drawlistcolumn(c, l, p, encrecordcount);
     fillbox(c, 48, 48, 271, 247, shade0());
     // One handle for the page's records and names: a page is 12 records and 36 names.
@@ -62,7 +53,7 @@ void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
         drawtext(c, hexdigits(n, 2), 24, y, g.indextextcolour);
         for (int gi = 0; gi < 3; ++gi) {
             int id = rom.peek(encrecordpos(n) + gi);
-            drawgametext(c, namebytes(rom, id < 0 ? 0 : id), 56 + 72 * gi, y);
+            drawgametext(c, bytesat(rom, long(g.cnamepos) + 8L * (id < 0 ? 0 : id), 8), 56 + 72 * gi, y);
         }
     }
     drawhelpline(c, edit ? " arrows:move  Z:edit  LMB:select" : " arrows:move  Z:select  LMB:select", 1);
@@ -72,22 +63,16 @@ void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
 void drawdetail(int n, const std::string& rec) {
     int c = g.canvasgrid;
     fillbox(c, 36, 72, 251, 199, g.panelcolour);
-    fillbox(c, 52, 88, 131, 103, g.buttoncolour);
-    drawtext(c, "  Cancel  ", 52, 92, g.buttontextcolour);
+    drawfieldbutton(c, "  Cancel  ", 52, 88);
     drawtext(c, "enc ID:", 160, 88, g.paneltextcolour);
-    fillbox(c, 52, 120, 131, 169, shade0());
-    for (int gi = 0; gi < 3; ++gi) drawcharactername(c, recbyte(rec, gi), 60, 128 + 16 * gi, 0);
+    drawmonsterbox(c, 52, 120, rec);
     drawtext(c, "can escape:", 52, 176, g.paneltextcolour);
     for (int col = 0; col < 2; ++col) {
         int x = 48 * col, formbyte = recbyte(rec, col ? encformbyte_b : encformbyte_a);
-        fillbox(c, 158 + x, 102, 177 + x, 113, g.indexcolour);
-        drawtext(c, hexdigits(n + encvariantbit * col, 2), 160 + x, 104, g.indextextcolour);
-        drawline(c, 164 + x, 114, 164 + x, 119, g.dividercolour);
-        fillbox(c, 148 + x, 120, 187 + x, 169, g.fieldcolour);
+        drawidbox(c, 158 + x, 102, n + encvariantbit * col, 164 + x);
         std::string form;
         readformation(formationid(formbyte), form);
-        for (int gi = 0; gi < 3; ++gi)
-            drawtext(c, counttext(recbyte(form, gi)), 156 + x, 128 + 16 * gi, g.fieldtextcolour);
+        drawcountbox(c, 148 + x, 120, form);
         drawtext(c, noescape(formbyte) ? "N" : "Y", 156 + x, 176, g.paneltextcolour);
     }
     drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);

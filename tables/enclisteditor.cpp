@@ -14,6 +14,7 @@
 #include "tables/encounters.h"
 #include "tables/enclists.h"
 #include "tables/encpreview.h"
+#include "tables/fieldrow.h"
 #include "text/gametext.h"
 
 namespace qv {
@@ -40,22 +41,11 @@ ListLayout chooserlayout() {
 
 int listcount() { return g.enclistmax + 1; }
 
-// count bytes from offset through an open handle (0 outside the file).
-std::string bytesat(const RomReader& rom, long offset, int count) {
-    std::string s(size_t(count), '\0');
-    for (int i = 0; i < count; ++i) {
-        int b = rom.peek(offset + i);
-        s[size_t(i)] = char(b < 0 ? 0 : b);
-    }
-    return s;
-}
-
 void drawchooser(const ListLayout& l, const ListPosition& p, bool edit) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 36, 16, 251, 255, g.panelcolour);
-    fillbox(c, 52, 32, 131, 47, g.buttoncolour);
-    drawtext(c, edit ? "   Exit   " : "  Cancel  ", 52, 36, g.buttontextcolour);
+    drawfieldbutton(c, edit ? "   Exit   " : "  Cancel  ", 52, 32);
     drawtext(c, "Freq.", 92, 56, g.paneltextcolour);
     drawtext(c, "Sample", 164, 56, g.paneltextcolour);
     drawlistcolumn(c, l, p, listcount());
@@ -92,24 +82,24 @@ struct EditorHand {
 
 int sloty(int s) { return 96 + 24 * s; }
 
+// The rate's field, and a slot's taller field beside its monster box.
+FieldBox ratefield() { return fieldonrow(16, 47, 48, 8); }
+FieldBox slotfield(int s) { return FieldBox{16, sloty(s) - 8, 47, sloty(s) + 9, 24, sloty(s)}; }
+
 void draweditor(const std::string& list, bool edit) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 8, 8, 279, 263, g.panelcolour);
-    fillbox(c, 16, 16, 95, 31, g.buttoncolour);
-    drawtext(c, edit ? "   Save   " : "  Accept  ", 16, 20, g.buttontextcolour);
-    fillbox(c, 112, 16, 191, 31, g.buttoncolour);
-    drawtext(c, "  Cancel  ", 112, 20, g.buttontextcolour);
+    drawfieldbutton(c, edit ? "   Save   " : "  Accept  ", 16, 16);
+    drawfieldbutton(c, "  Cancel  ", 112, 16);
     int rate = recbyte(list, 0);
-    fillbox(c, 16, 46, 47, 57, g.fieldcolour);
-    drawtext(c, hexdigits(rate, 2), 24, 48, g.fieldtextcolour);
-    drawtext(c, "Overall enc rate " + encratetext(rate), 64, 48, g.paneltextcolour);
-    drawtext(c, "Possible encounters", 16, 64, g.paneltextcolour);
-    drawtext(c, " (most to least likely)", 16, 72, g.paneltextcolour);
+    drawhexfield(c, ratefield(), rate, 2);
+    drawfieldlabel(c, "Overall enc rate " + encratetext(rate), 64, 48);
+    drawfieldlabel(c, "Possible encounters", 16, 64);
+    drawfieldlabel(c, " (most to least likely)", 16, 72);
     for (int s = 0; s < enclistslots; ++s) {
         int y = sloty(s), id = enclistslot(list, s);
-        fillbox(c, 16, y - 8, 47, y + 9, g.fieldcolour);
-        drawtext(c, hexdigits(id, 2), 24, y, g.fieldtextcolour);
+        drawhexfield(c, slotfield(s), id, 2);
         fillbox(c, 48, y - 8, 271, y + 9, shade0());
         auto shown = encslotmonsters(id);
         for (int gi = 0; gi < 3; ++gi)
@@ -146,9 +136,9 @@ int editenclist(int n, int editmode) {
             if (clickin(16, 16, 95, 31)) action = save;
             else if (clickin(112, 16, 191, 31)) action = cancel;
             else if (clickin(16, 44, 47, 59)) action = rate;
-            else if (clickin(16, 84, 271, 262) && (g.clicky - 84) / 24 < enclistslots) {
+            else if (g.clickx >= 16 && g.clickx <= 271 && g.clicky < 263 && bandrow(g.clicky, 84, 24, enclistslots) >= 0) {
                 action = slot;
-                target = (g.clicky - 84) / 24;
+                target = bandrow(g.clicky, 84, 24, enclistslots);
             }
         } else {
             switch (keycode()) {
@@ -181,7 +171,7 @@ int editenclist(int n, int editmode) {
         case rate: {
             if (!edit) break;
             int v = 0;
-            if (askvalue(v, 0, 2, 2, 16, 47, 46, 57, 8, 2) == 0) {
+            if (askhexfield(ratefield(), v, 2) == 0) {
                 list[0] = char(v & 0xFF);
                 changed = true;
                 redraw = true;
@@ -209,7 +199,7 @@ int pickenclist(int& list, int editmode) {
     const bool edit = editmode != 0;
     const ListLayout l = chooserlayout();
     ListPosition p;
-    p.top = list & ~7;
+    p.top = list & 0xF8;
     p.hand = list & 7;
     bool redraw = true;
     for (;;) {

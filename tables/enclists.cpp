@@ -1,5 +1,6 @@
 #include "tables/enclists.h"
 
+#include "frame/romhandle.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
@@ -13,6 +14,15 @@ void readenclist(int n, std::string& list) {
     list.assign(enclistsize, '\0');
     if (n < 0 || n > g.enclistmax) return;
     readromstring(enclistoffset(n), list);
+}
+
+std::string bytesat(const RomReader& rom, long offset, int count) {
+    std::string s(size_t(count > 0 ? count : 0), '\0');
+    for (size_t i = 0; i < s.size(); ++i) {
+        int b = rom.peek(offset + long(i));
+        s[i] = char(b < 0 ? 0 : b);
+    }
+    return s;
 }
 
 int encratecount(int rate) {

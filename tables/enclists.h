@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class RomReader;
+
 constexpr int enclistsize = 8;
 constexpr int enclistslots = 7;   // bytes 1..7
 
@@ -18,6 +20,10 @@ int enclistoffset(int n);
 // list becomes 8 zero bytes, then, for 0 <= n <= enclistmax, the 8 bytes of
 // list n; any other n reads nothing.
 void readenclist(int n, std::string& list);
+
+// count bytes from offset of an open handle, 0 where the file has none: the
+// screens read a whole page of records and names through one handle.
+std::string bytesat(const RomReader& rom, long offset, int count);
 
 // How many of the 256 values i give (2i + 1) x rate < 256: the chance of a
 // fight out of 256. A rate of 0 gives 256.

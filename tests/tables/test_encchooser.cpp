@@ -124,6 +124,16 @@ TEST_F(EncChooser, DetailNamesFromTheCache) {
     EXPECT_EQ(pick(encid, "key Z\nclose\n"), 1);
     EXPECT_EQ(encid, 0x13);
     for (int gi = 0; gi < 3; ++gi) EXPECT_TRUE(qvtest::showsname(0x20 + gi, 60, 128 + 16 * gi)) << gi;
+    // The hand starts on column A; Right puts it on column B.
+    auto handat = [](int x) { return !qvtest::sameblock(g.displaygrid, x, 104, g.canvasgrid, x, 104, 8, 16); };
+    EXPECT_TRUE(handat(144));
+    EXPECT_FALSE(handat(192));
+    EXPECT_EQ(pick(encid, "key Z\nkey Right\nkey Right\nclose\n"), 1);
+    EXPECT_FALSE(handat(144));
+    EXPECT_TRUE(handat(192));
+    EXPECT_EQ(pick(encid, "key Z\nkey Right\nkey Left\nclose\n"), 1);
+    EXPECT_TRUE(handat(144));
+    EXPECT_EQ(encid, 0x13);
 }
 
 // Every way through the chooser, seen through what it gives back.
@@ -243,6 +253,30 @@ TEST_F(EncChooser, EditModeFace) {
     EXPECT_TRUE(text(" arrows:move  Z:edit  LMB:select", 0, 272, g.helplinetextcolour));
     EXPECT_TRUE(text(" esc:exit  tab:jump", 0, 280, g.helplinetextcolour));
     expectpage(0x10, "edit");
+}
+
+// Edit mode opens the encounter editor on the row's record; a saved record
+// shows in the list at once, and the chooser still gives 1 with encid kept.
+TEST_F(EncChooser, EditModeOpensTheEditor) {
+    int encid = 0x93;
+    // Char 1 of record 0x13 becomes character 5, saved with Enter.
+    std::string input = "key Z\nkey Z\nkey Tab\ntype 05\nkey Enter\nkey Z\nkey Enter\n";
+    EXPECT_EQ(runscreen(input + "key Esc\n", [&] { return pickenc(encid, 1); }), 1);
+    EXPECT_EQ(encid, 0x93);
+    qvtest::TestImage want = img;
+    want.put(qvtest::encrecordoffset(0x13), 5);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
+    EXPECT_TRUE(qvtest::showsname(5, 56, rowy(3)));
+    EXPECT_EQ(handrow(), 3);
+    // A cancelled editor writes nothing; a click on a row edits that row's record.
+    loadimage(img);
+    predrawfont();
+    EXPECT_EQ(runscreen("click 200 60\nkey Z\nkey Tab\ntype 05\nkey Enter\nkey Z\nkey Esc\nclose\n",
+                        [&] { return pickenc(encid, 1); }),
+              1);
+    EXPECT_EQ(encid, 0x93);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
 }
 
 TEST_F(EncChooser, DrawsFromTheCacheWithoutFillingIt) {

@@ -301,9 +301,12 @@ TEST_F(EncLists, SaveWritesTheEightBytesAndReturnsToTheCaller) {
 }
 
 TEST_F(EncLists, SaveWritesAlsoWhenNothingChanged) {
-    EXPECT_EQ(runscreen("click 30 20\n", [&] { return editenclist(0x8C, 1); }), 0);
-    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
-    EXPECT_EQ(g.editedflag, 1);
+    for (const char* input : {"key Enter\n", "click 30 20\n", "click 95 31\n", "key Z\nkey Esc\nkey Enter\n"}) {
+        g.editedflag = 0;
+        EXPECT_EQ(runscreen(input, [&] { return editenclist(0x8C, 1); }), 0) << input;
+        EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "") << input;
+        EXPECT_EQ(g.editedflag, 1) << input;
+    }
 }
 
 TEST_F(EncLists, CancelAfterAChangeAsks) {
