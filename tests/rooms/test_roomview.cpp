@@ -230,8 +230,10 @@ TEST_F(RoomView, StartOutsideTheGridIsBroughtIntoIt) {
         EXPECT_EQ(x, c.wantx);
         EXPECT_EQ(y, c.wanty);
         platform::GridData s = shot("g.bmp");
-        EXPECT_TRUE(qvtest::showstext(s, "X" + hexdigits(c.wantx, 2), 160, 20, g.paneltextcolour)) << c.x;
-        EXPECT_TRUE(qvtest::showstext(s, "Y" + hexdigits(c.wanty, 2), 200, 20, g.paneltextcolour)) << c.y;
+        EXPECT_TRUE(qvtest::showstext(s, std::string(1, 'X') += hexdigits(c.wantx, 2), 160, 20, g.paneltextcolour))
+            << c.x;
+        EXPECT_TRUE(qvtest::showstext(s, std::string(1, 'Y') += hexdigits(c.wanty, 2), 200, 20, g.paneltextcolour))
+            << c.y;
     }
     // At the bottom-left cell neither the left nor the down strip is drawn.
     EXPECT_EQ(shot("g.bmp").at(60, 100), palettecolour(g.panelcolour));
