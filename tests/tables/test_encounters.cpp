@@ -195,6 +195,15 @@ TEST_F(EncPreview, ClicksOnTheRowsAnswerThatItCannotEdit) {
         EXPECT_TRUE(qvtest::showsdialog(s, " Preview mode ", " Cannot edit  ", 88, 92)) << at;
         std::remove(shot.c_str());
     }
+    // Just outside the rows and the escape line: no notice, the preview waits on.
+    for (const char* at : {"83 150", "204 150", "150 127", "150 192", "103 95"}) {
+        std::string shot = dir.file("nonotice.bmp");
+        run(0x13, std::string("click ") + at + "\nkey A\nshot " + shot + "\nkey Esc\n");
+        platform::GridData s = qvtest::readshot(shot);
+        EXPECT_FALSE(qvtest::showsdialog(s, " Preview mode ", " Cannot edit  ", 88, 92)) << at;
+        EXPECT_TRUE(qvtest::showstext(s, "enc id: 13", 84, 112, g.paneltextcolour)) << at;
+        std::remove(shot.c_str());
+    }
 }
 
 }  // namespace
