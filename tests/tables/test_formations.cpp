@@ -247,6 +247,29 @@ TEST_F(FormationEditor, DigitsChangeOneNibbleWrittenOnSave) {
     }
 }
 
+TEST_F(FormationEditor, TheEntryOfOneDigitStandsInTheCell) {
+    struct Case {
+        const char* reach;   // input that opens the entry of cell (gi, col)
+        int gi, col;
+    };
+    const Case cases[] = {{"key Z\n", 0, 0}, {"key Right\nkey Down 2\nkey Z\n", 2, 1}, {"click 192 148\n", 1, 1}};
+    for (const Case& c : cases) {
+        std::string shot = dir.file("entry.bmp");
+        edit(6, std::string(c.reach) + "key 5\nkey 6\nshot " + shot + "\nkey Esc\nkey Esc\n");
+        platform::GridData s = qvtest::readshot(shot);
+        int x = 144 + 48 * c.col, y = 136 + 16 * c.gi;
+        EXPECT_TRUE(qvtest::showstext(s, "5", x + 8, y, g.entrytextcolour)) << c.reach;   // one digit only
+        EXPECT_TRUE(qvtest::showstext(s, " ", x + 16, y, g.entrytextcolour)) << c.reach;
+        EXPECT_EQ(s.at(x, y - 2), colour(g.entrycolour)) << c.reach;
+        EXPECT_EQ(s.at(x + 23, y - 2), colour(g.entrycolour)) << c.reach;
+        EXPECT_EQ(s.at(x, y + 9), colour(g.entrycolour)) << c.reach;
+        EXPECT_NE(s.at(x + 24, y - 2), colour(g.entrycolour)) << c.reach;
+        EXPECT_NE(s.at(x, y + 10), colour(g.entrycolour)) << c.reach;
+        EXPECT_TRUE(qvtest::showstext(s, " type new value", 0, 272, g.helplinetextcolour)) << c.reach;
+        std::remove(shot.c_str());
+    }
+}
+
 TEST_F(FormationEditor, SavingBadCountsAsksFirst) {
     qvtest::TestImage want = img;
     qvtest::putformation(want, 3, bytes({0x11, 0x22, 0x33}));
