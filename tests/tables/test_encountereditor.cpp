@@ -117,6 +117,20 @@ TEST_F(EncounterEditor, ShowsTheRecordAndBothVariants) {
     EXPECT_TRUE(text(" arrows:move  Z:edit  LMB:select", 0, 272, g.helplinetextcolour));
     EXPECT_TRUE(text(" enter:save  esc:cancel", 0, 280, g.helplinetextcolour));
     EXPECT_TRUE(qvtest::showshand(112, 56));
+    // The corners of the panel, buttons, value fields, id boxes, monster box and count boxes.
+    const int bg = g.backgroundcolour, panel = g.panelcolour, button = g.buttoncolour, field = g.fieldcolour,
+              index = g.indexcolour, shade0 = g.gamecolours[0];
+    EXPECT_EQ(qvtest::wrongspots({{40, 8, panel}, {247, 263, panel}, {39, 8, bg}, {248, 263, bg}, {40, 264, bg},
+                                  {56, 24, button}, {135, 39, button}, {136, 39, panel}, {152, 24, button},
+                                  {231, 39, button}, {232, 39, panel}, {120, 54, field}, {151, 65, field},
+                                  {119, 54, panel}, {152, 65, panel}, {120, 102, field}, {151, 113, field},
+                                  {120, 101, panel}, {120, 134, field}, {151, 145, field}, {154, 182, index},
+                                  {173, 193, index}, {153, 182, panel}, {174, 193, panel}, {202, 182, index},
+                                  {221, 193, index}, {222, 193, panel}, {56, 200, shade0}, {135, 249, shade0},
+                                  {55, 200, panel}, {136, 249, panel}, {56, 250, panel}, {144, 200, field},
+                                  {183, 249, field}, {184, 249, panel}, {192, 200, field}, {231, 249, field},
+                                  {232, 249, panel}, {231, 250, panel}}),
+              "");
 }
 
 TEST_F(EncounterEditor, TheCopyShowsEveryChangeAtOnce) {

@@ -159,6 +159,15 @@ TEST_F(EncPreview, ShowsTheVariantTheIdNames) {
     EXPECT_TRUE(text("   Exit   ", 104, 92, g.buttontextcolour));
     EXPECT_TRUE(text(" esc:exit  Z:exit  LMB:select", 0, 280, g.helplinetextcolour));
     for (int gi = 0; gi < 3; ++gi) EXPECT_TRUE(qvtest::showsname(0x10 + gi, 92, 136 + 16 * gi)) << gi;
+    EXPECT_TRUE(qvtest::showshand(96, 92));
+    // The corners of the panel, the button, the monster box and the count box.
+    const int bg = g.backgroundcolour, panel = g.panelcolour, button = g.buttoncolour, shade0 = g.gamecolours[0],
+              field = g.fieldcolour;
+    EXPECT_EQ(qvtest::wrongspots({{68, 72, panel}, {219, 207, panel}, {67, 72, bg}, {220, 207, bg}, {68, 208, bg},
+                                  {104, 88, button}, {183, 103, button}, {103, 88, panel}, {184, 103, panel},
+                                  {84, 128, shade0}, {163, 177, shade0}, {83, 128, panel}, {84, 178, panel},
+                                  {164, 128, field}, {203, 177, field}, {204, 177, panel}, {203, 178, panel}}),
+              "");
 }
 
 TEST_F(EncPreview, FormAWithBitsSixAndFiveShowsAnEscape) {
@@ -184,6 +193,15 @@ TEST_F(EncPreview, ClicksOnTheRowsAnswerThatItCannotEdit) {
         run(0x13, std::string("click ") + at + "\nshot " + shot + "\nkey Z\nkey Esc\n");
         platform::GridData s = qvtest::readshot(shot);
         EXPECT_TRUE(qvtest::showsdialog(s, " Preview mode ", " Cannot edit  ", 88, 92)) << at;
+        std::remove(shot.c_str());
+    }
+    // Just outside the rows and the escape line: no notice, the preview waits on.
+    for (const char* at : {"83 150", "204 150", "150 127", "150 192", "103 95"}) {
+        std::string shot = dir.file("nonotice.bmp");
+        run(0x13, std::string("click ") + at + "\nkey A\nshot " + shot + "\nkey Esc\n");
+        platform::GridData s = qvtest::readshot(shot);
+        EXPECT_FALSE(qvtest::showsdialog(s, " Preview mode ", " Cannot edit  ", 88, 92)) << at;
+        EXPECT_TRUE(qvtest::showstext(s, "enc id: 13", 84, 112, g.paneltextcolour)) << at;
         std::remove(shot.c_str());
     }
 }

@@ -64,7 +64,35 @@ TEST_F(Formations, ChooserOpensOnThePageOfTheId) {
     EXPECT_TRUE(text(" esc:cancel", 0, 280, g.helplinetextcolour));
     EXPECT_EQ(pixel(70, 58), colour(g.scrollcolour));     // top 0x18 can scroll up
     EXPECT_NE(pixel(70, 250), colour(g.scrollcolour));    // but not down
+    // The corners of the panel, the button, the index column and the count area.
+    const int bg = g.backgroundcolour, panel = g.panelcolour, button = g.buttoncolour, index = g.indexcolour,
+              field = g.fieldcolour;
+    EXPECT_EQ(qvtest::wrongspots({{52, 16, panel}, {235, 271, panel}, {51, 16, bg}, {236, 271, bg}, {52, 15, bg},
+                                  {68, 32, button}, {147, 47, button}, {148, 47, panel}, {68, 48, panel},
+                                  {68, 64, index}, {99, 247, index}, {67, 64, panel}, {100, 64, field},
+                                  {219, 247, field}, {220, 247, panel}, {219, 248, panel}}),
+              "");
     EXPECT_EQ(choose(0x1E, 0, "key Z\n"), std::make_pair(0, 0x1E));
+}
+
+TEST_F(Formations, ScrollBarsShowWhileTheyCanScroll) {
+    struct Case {
+        int start;
+        const char* moves;
+        bool up, down;
+    };
+    const Case cases[] = {
+        {0, "", false, true},                  // top 0
+        {0x13, "", true, true},                // top 0x10
+        {0, "key Down 29\n", true, true},      // top 0x13: the last row shows 0x1D
+        {0, "key Down 30\n", true, false},     // top 0x14: the last row shows 0x1E
+        {0x1E, "", true, false},               // top 0x18
+    };
+    for (const Case& c : cases) {
+        choose(c.start, 0, std::string(c.moves) + "key Esc\n");
+        const int up = c.up ? g.scrollcolour : g.panelcolour, down = c.down ? g.scrollcolour : g.panelcolour;
+        EXPECT_EQ(qvtest::wrongspots({{68, 56, up}, {99, 63, up}, {68, 248, down}, {99, 255, down}}), "") << c.moves;
+    }
 }
 
 TEST_F(Formations, ChoosingAndLeaving) {
@@ -175,6 +203,16 @@ TEST_F(FormationEditor, MarksBadGroups) {
     EXPECT_TRUE(text("  Save  ", 72, 100, g.buttontextcolour));
     EXPECT_TRUE(text(" Cancel ", 152, 100, g.buttontextcolour));
     EXPECT_TRUE(text(" enter:save  esc:cancel", 0, 280, g.helplinetextcolour));
+    EXPECT_TRUE(text(" arrows:move  Z:edit  LMB:select", 0, 272, g.helplinetextcolour));
+    // The corners of the panel, the buttons and the cells of groups 1 and 3.
+    const int bg = g.backgroundcolour, panel = g.panelcolour, button = g.buttoncolour, field = g.fieldcolour;
+    EXPECT_EQ(qvtest::wrongspots({{56, 80, panel}, {231, 191, panel}, {55, 80, bg}, {232, 191, bg}, {56, 192, bg},
+                                  {72, 96, button}, {135, 111, button}, {136, 111, panel}, {152, 96, button},
+                                  {215, 111, button}, {216, 111, panel}, {144, 134, field}, {167, 145, field},
+                                  {143, 134, panel}, {168, 145, panel}, {144, 133, panel}, {192, 134, field},
+                                  {215, 145, field}, {191, 134, panel}, {216, 145, panel}, {144, 166, field},
+                                  {215, 177, field}, {215, 178, panel}}),
+              "");
 }
 
 TEST_F(FormationEditor, DigitsChangeOneNibbleWrittenOnSave) {
@@ -206,6 +244,29 @@ TEST_F(FormationEditor, DigitsChangeOneNibbleWrittenOnSave) {
         qvtest::putformation(want, 6, bytes({c.g0, c.g1, c.g2}));
         EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "") << c.input;
         EXPECT_EQ(g.editedflag, c.result == 0 ? 1 : 0) << c.input;
+    }
+}
+
+TEST_F(FormationEditor, TheEntryOfOneDigitStandsInTheCell) {
+    struct Case {
+        const char* reach;   // input that opens the entry of cell (gi, col)
+        int gi, col;
+    };
+    const Case cases[] = {{"key Z\n", 0, 0}, {"key Right\nkey Down 2\nkey Z\n", 2, 1}, {"click 192 148\n", 1, 1}};
+    for (const Case& c : cases) {
+        std::string shot = dir.file("entry.bmp");
+        edit(6, std::string(c.reach) + "key 5\nkey 6\nshot " + shot + "\nkey Esc\nkey Esc\n");
+        platform::GridData s = qvtest::readshot(shot);
+        int x = 144 + 48 * c.col, y = 136 + 16 * c.gi;
+        EXPECT_TRUE(qvtest::showstext(s, "5", x + 8, y, g.entrytextcolour)) << c.reach;   // one digit only
+        EXPECT_TRUE(qvtest::showstext(s, " ", x + 16, y, g.entrytextcolour)) << c.reach;
+        EXPECT_EQ(s.at(x, y - 2), colour(g.entrycolour)) << c.reach;
+        EXPECT_EQ(s.at(x + 23, y - 2), colour(g.entrycolour)) << c.reach;
+        EXPECT_EQ(s.at(x, y + 9), colour(g.entrycolour)) << c.reach;
+        EXPECT_NE(s.at(x + 24, y - 2), colour(g.entrycolour)) << c.reach;
+        EXPECT_NE(s.at(x, y + 10), colour(g.entrycolour)) << c.reach;
+        EXPECT_TRUE(qvtest::showstext(s, " type new value", 0, 272, g.helplinetextcolour)) << c.reach;
+        std::remove(shot.c_str());
     }
 }
 
