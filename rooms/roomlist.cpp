@@ -17,20 +17,18 @@ namespace qv {
 
 namespace {
 
-const ListLayout& roomlayout() {
-    static const ListLayout l = [] {
-        ListLayout r;
-        r.rows = 11;
-        r.rowy = 60;
-        r.rowstep = 16;
-        r.handx = 16;
-        r.column = {24, 52, 55, 235};
-        r.columncolour = g.listcolour;
-        placescrollbars(r);
-        r.rowarea = {24, 56, 55, 56 + 16 * 11 - 1};
-        return r;
-    }();
-    return l;
+// Built on each use: the colours are program-wide values a settings file can change.
+ListLayout roomlayout() {
+    ListLayout r;
+    r.rows = 11;
+    r.rowy = 60;
+    r.rowstep = 16;
+    r.handx = 16;
+    r.column = {24, 52, 55, 235};
+    r.columncolour = g.listcolour;
+    placescrollbars(r);
+    r.rowarea = {24, 56, 55, 56 + 16 * 11 - 1};
+    return r;
 }
 
 // The list's state while it is open.
@@ -62,7 +60,7 @@ std::string roomname(int room) {
 
 void drawroomlist(const RoomList& s) {
     int c = g.canvasgrid;
-    const ListLayout& l = roomlayout();
+    const ListLayout l = roomlayout();
     clearcanvas();
     fillbox(c, 16, 12, 271, 251, g.panelcolour);
     if (s.edit) {
@@ -132,7 +130,7 @@ int roomlist(int& roomid, int editmode) {
     s.pos.top = roomid >= 0 && roomid <= g.roommax ? roomid : 0;
     s.rooms.assign(size_t(s.count()), std::string());
     if (s.edit) loadrooms(s.rooms);
-    const ListLayout& l = roomlayout();
+    const ListLayout l = roomlayout();
     bool redraw = true;
     for (;;) {
         if (redraw) drawroomlist(s);
