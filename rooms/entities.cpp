@@ -78,9 +78,9 @@ int readnpcdata(RomReader& file, int offset, std::string& npcdata) {
     }
 }
 
-void parsenpcs(const std::string& npcdata, const std::string& spec, std::vector<std::vector<int>>& npcs) {
+void parsenpcs(const std::string& npcdata, const std::string& slots, std::vector<std::vector<int>>& npcs) {
     auto at = [&](size_t i) { return static_cast<int>(static_cast<unsigned char>(npcdata[i])); };
-    auto slotpic = [&](int slot) { return slot < static_cast<int>(spec.size()) ? static_cast<int>(static_cast<unsigned char>(spec[slot])) : 0; };
+    auto slotpic = [&](int slot) { return slot < static_cast<int>(slots.size()) ? static_cast<int>(static_cast<unsigned char>(slots[slot])) : 0; };
     int pic = 0;
     size_t i = 1;
     while (i < npcdata.size()) {

@@ -43,11 +43,11 @@ std::string newentityrecord(EntityKind kind, int x, int y);
 int readnpcdata(RomReader& file, int offset, std::string& npcdata);
 
 // The positions and pictures the room view draws: one row {X, Y, picture,
-// facing} per record before END, unnamed records included. spec is the framed
+// facing} per record before END, unnamed records included. slots is the framed
 // picture set (8 slot pictures). A clone takes the picture of the last 7-byte
 // record before it (0 before any). Stops at a record cut short; with no
 // record npcs is left as it came.
-void parsenpcs(const std::string& npcdata, const std::string& spec, std::vector<std::vector<int>>& npcs);
+void parsenpcs(const std::string& npcdata, const std::string& slots, std::vector<std::vector<int>>& npcs);
 // The same with the framed set npcset read from the working copy.
 void parsenpcs(const std::string& npcdata, int npcset, std::vector<std::vector<int>>& npcs);
 

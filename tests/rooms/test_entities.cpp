@@ -201,7 +201,7 @@ TEST_F(ReadNpcData, EveryListOfTheRoomImageInBothRegions) {
 // ---------------------------------------------------------------- parsenpcs
 
 TEST(ParseNpcs, RowsOfPlaceAndPicture) {
-    const std::string spec = bytes({0x00, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x1F});
+    const std::string slots = bytes({0x00, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x1F});
     using Rows = std::vector<std::vector<int>>;
     struct Case {
         const char* what;
@@ -225,7 +225,7 @@ TEST(ParseNpcs, RowsOfPlaceAndPicture) {
     };
     for (const Case& c : cases) {
         Rows npcs;
-        parsenpcs(c.list, spec, npcs);
+        parsenpcs(c.list, slots, npcs);
         EXPECT_EQ(npcs, c.rows) << c.what;
     }
 }

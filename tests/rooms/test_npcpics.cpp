@@ -63,13 +63,13 @@ protected:
 // ---------------------------------------------------------------- the framed set
 
 TEST_F(NpcPics, FramedSetHasFixedFirstAndLastSlots) {
-    std::string spec = npcpicspec(4);
-    ASSERT_EQ(spec.size(), 8u);
-    EXPECT_EQ(spec[0], '\0');
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(static_cast<unsigned char>(spec[size_t(1 + k)]), storedid(4, k)) << k;
-    EXPECT_EQ(spec[7], '\x1F');
+    std::string slots = npcpicspec(4);
+    ASSERT_EQ(slots.size(), 8u);
+    EXPECT_EQ(slots[0], '\0');
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(static_cast<unsigned char>(slots[size_t(1 + k)]), storedid(4, k)) << k;
+    EXPECT_EQ(slots[7], '\x1F');
     EXPECT_EQ(npcsetoffset(4), g.npcpics + 24);
-    EXPECT_EQ(storednpcset(spec), spec.substr(1, 6));
+    EXPECT_EQ(storednpcset(slots), slots.substr(1, 6));
     EXPECT_EQ(framenpcset("\x05\x06"), std::string("\x00\x05\x06\x00\x00\x00\x00\x1F", 8));
     for (int slot = -1; slot <= 8; ++slot) EXPECT_EQ(editablenpcslot(slot), slot >= 1 && slot <= 6) << slot;
 }
