@@ -174,8 +174,6 @@ int editformation(int formid) {
             }
         } else {
             switch (keycode()) {
-            case VK_UP: if (row > 0) --row; break;
-            case VK_DOWN: if (row < formationsize - 1) ++row; break;
             case VK_LEFT: col = 0; break;
             case VK_RIGHT: col = 1; break;
             case 'Z':
@@ -184,7 +182,7 @@ int editformation(int formid) {
                 break;
             case VK_RETURN: save = true; break;
             case VK_ESCAPE: return 1;
-            default: break;
+            default: stephand(keycode(), row, formationsize); break;
             }
         }
         if (!save) continue;
