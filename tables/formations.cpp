@@ -9,6 +9,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "tables/chooserlist.h"
 #include "tables/encounters.h"
 #include "tables/fieldrow.h"
 
@@ -105,9 +106,7 @@ void editcell(std::string& copy, int gi, int col) {
 int pickformation(int& formid, int editmode) {
     const bool edit = editmode != 0;
     const ListLayout l = formationlayout();
-    ListPosition p;
-    p.top = formid & 0xF8;
-    p.hand = formid & 7;
+    ListPosition p = pageat(formid & 0xFF);
     bool redraw = true;
     for (;;) {
         if (redraw) {
@@ -126,14 +125,8 @@ int pickformation(int& formid, int editmode) {
             if (k == VK_ESCAPE) return 1;
             if (k == 'Z' || k == VK_RETURN) act = p.hand;
         }
-        if (act < 0) {
-            ListInput in = listinput(l, p, formationcount());
-            if (in.event == ListEvent::scrolled) redraw = true;
-            if (in.event == ListEvent::row) act = in.row;
-        }
-        if (act < 0) continue;
-        int id = p.top + act;
-        if (id > g.encformmax) continue;
+        int id = chosenentry(l, p, formationcount(), act, redraw);
+        if (id < 0) continue;
         if (!edit) {
             formid = id;
             return 0;
