@@ -21,21 +21,7 @@ namespace qv {
 
 namespace {
 
-ListLayout chooserlayout() {
-    ListLayout l;
-    l.rows = 12;
-    l.rowy = 56;
-    l.rowstep = 16;
-    l.handx = 8;
-    l.column = {16, 48, 47, 247};
-    l.columncolour = g.indexcolour;
-    l.up = {16, 40, 47, 47};
-    l.down = {16, 248, 47, 255};
-    l.upglyphx = 28;
-    l.downglyphx = 28;
-    l.rowarea = {16, 48, 271, 247};
-    return l;
-}
+ListLayout chooserlayout() { return indexcolumnlayout({16, 48, 47, 247}, 12, {16, 48, 271, 247}); }
 
 int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 

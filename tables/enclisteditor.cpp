@@ -24,21 +24,7 @@ namespace {
 
 int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
-ListLayout chooserlayout() {
-    ListLayout l;
-    l.rows = 10;
-    l.rowy = 80;
-    l.rowstep = 16;
-    l.handx = 44;
-    l.column = {52, 72, 83, 239};
-    l.columncolour = g.indexcolour;
-    l.up = {52, 64, 83, 71};
-    l.down = {52, 240, 83, 247};
-    l.upglyphx = 64;
-    l.downglyphx = 64;
-    l.rowarea = {52, 72, 239, 239};
-    return l;
-}
+ListLayout chooserlayout() { return indexcolumnlayout({52, 72, 83, 239}, 10, {52, 72, 239, 239}); }
 
 int listcount() { return g.enclistmax + 1; }
 

@@ -19,21 +19,7 @@ namespace {
 
 // ---- the chooser
 
-ListLayout formationlayout() {
-    ListLayout l;
-    l.rows = 11;
-    l.rowy = 72;
-    l.rowstep = 16;
-    l.handx = 60;
-    l.column = {68, 64, 99, 247};
-    l.columncolour = g.indexcolour;
-    l.up = {68, 56, 99, 63};
-    l.down = {68, 248, 99, 255};
-    l.upglyphx = 80;
-    l.downglyphx = 80;
-    l.rowarea = {68, 68, 219, 243};
-    return l;
-}
+ListLayout formationlayout() { return indexcolumnlayout({68, 64, 99, 247}, 11, {68, 68, 219, 243}); }
 
 int formationcount() { return g.encformmax + 1; }
 
