@@ -9,6 +9,7 @@
 #include "frame/romhandle.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tables/chooserlist.h"
 #include "tables/encboxes.h"
 #include "tables/enclists.h"
 #include "tables/encounters.h"
@@ -20,21 +21,7 @@ namespace qv {
 
 namespace {
 
-ListLayout chooserlayout() {
-    ListLayout l;
-    l.rows = 12;
-    l.rowy = 56;
-    l.rowstep = 16;
-    l.handx = 8;
-    l.column = {16, 48, 47, 247};
-    l.columncolour = g.indexcolour;
-    l.up = {16, 40, 47, 47};
-    l.down = {16, 248, 47, 255};
-    l.upglyphx = 28;
-    l.downglyphx = 28;
-    l.rowarea = {16, 48, 271, 247};
-    return l;
-}
+ListLayout chooserlayout() { return indexcolumnlayout({16, 48, 47, 247}, 12, {16, 48, 271, 247}); }
 
 int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
@@ -115,9 +102,7 @@ int detailview(int n) {
 int pickenc(int& encid, int editmode) {
     const bool edit = editmode != 0;
     const ListLayout l = chooserlayout();
-    ListPosition p;
-    p.top = encid & 0x78;
-    p.hand = encid & 7;
+    ListPosition p = pageat(encid & 0x7F);
     bool redraw = true;
     for (;;) {
         if (redraw) {
@@ -145,24 +130,17 @@ int pickenc(int& encid, int editmode) {
             default: break;
             }
         }
-        if (!jump && act < 0) {
-            ListInput in = listinput(l, p, encrecordcount);
-            if (in.event == ListEvent::scrolled) redraw = true;
-            if (in.event == ListEvent::row) act = in.row;
-        }
         if (jump) {
             int v = 0;
             if (askvalue(v, 0, 2, 2, 208, 239, 17, 30, 8, 3) == 0) {
-                p.top = v & 0x78;
-                p.hand = v & 7;
+                p = pageat(v & 0x7F);
                 redraw = true;
             }
             if (g.quitflag) return 1;
             continue;
         }
-        if (act < 0) continue;
-        int n = p.top + act;
-        if (n >= encrecordcount) continue;
+        int n = chosenentry(l, p, encrecordcount, act, redraw);
+        if (n < 0) continue;
         if (edit) {
             editencounter(n);
             redraw = true;
@@ -176,7 +154,7 @@ int pickenc(int& encid, int editmode) {
         }
         if (g.quitflag) return 1;
         // Back from the detail view: the same page, the hand on the row chosen.
-        p.hand = act;
+        p.hand = n - p.top;
         redraw = true;
     }
 }

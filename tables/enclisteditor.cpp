@@ -10,6 +10,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "tables/chooserlist.h"
 #include "tables/encchooser.h"
 #include "tables/encounters.h"
 #include "tables/enclists.h"
@@ -23,21 +24,7 @@ namespace {
 
 int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
-ListLayout chooserlayout() {
-    ListLayout l;
-    l.rows = 10;
-    l.rowy = 80;
-    l.rowstep = 16;
-    l.handx = 44;
-    l.column = {52, 72, 83, 239};
-    l.columncolour = g.indexcolour;
-    l.up = {52, 64, 83, 71};
-    l.down = {52, 240, 83, 247};
-    l.upglyphx = 64;
-    l.downglyphx = 64;
-    l.rowarea = {52, 72, 239, 239};
-    return l;
-}
+ListLayout chooserlayout() { return indexcolumnlayout({52, 72, 83, 239}, 10, {52, 72, 239, 239}); }
 
 int listcount() { return g.enclistmax + 1; }
 
@@ -198,9 +185,7 @@ int editenclist(int n, int editmode) {
 int pickenclist(int& list, int editmode) {
     const bool edit = editmode != 0;
     const ListLayout l = chooserlayout();
-    ListPosition p;
-    p.top = list & 0xF8;
-    p.hand = list & 7;
+    ListPosition p = pageat(list & 0xFF);
     bool redraw = true;
     for (;;) {
         if (redraw) {
@@ -225,14 +210,8 @@ int pickenclist(int& list, int editmode) {
             default: break;
             }
         }
-        if (act < 0) {
-            ListInput in = listinput(l, p, listcount());
-            if (in.event == ListEvent::scrolled) redraw = true;
-            if (in.event == ListEvent::row) act = in.row;
-        }
-        if (act < 0) continue;
-        int n = p.top + act;
-        if (n > g.enclistmax) continue;
+        int n = chosenentry(l, p, listcount(), act, redraw);
+        if (n < 0) continue;
         if (editenclist(n, editmode) == 0) {
             list = n;
             return 0;

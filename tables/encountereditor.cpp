@@ -110,12 +110,10 @@ int editencounter(int id) {
             else act = bandrow(g.clicky, 52, 16, rowcount);
         } else {
             switch (keycode()) {
-            case VK_UP: if (hand > 0) --hand; break;
-            case VK_DOWN: if (hand < rowcount - 1) ++hand; break;
             case 'Z': act = hand; break;
             case VK_RETURN: save = true; break;
             case VK_ESCAPE: return 1;
-            default: break;
+            default: stephand(keycode(), hand, rowcount); break;
             }
         }
         if (save) {

@@ -7,6 +7,7 @@
 #include "frame/listscreen.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tables/fieldrow.h"
 #include "text/responses.h"
 
 namespace qv {
@@ -119,16 +120,10 @@ int edittargets(int& mask) {
             if (x >= 96 && x < 207 && y >= 136 && y < 136 + 16 * membercount) toggle = (y - 136) / 16;
         } else {
             switch (keycode()) {
-            case VK_UP:
-                if (hand > 0) --hand;
-                break;
-            case VK_DOWN:
-                if (hand < membercount - 1) ++hand;
-                break;
             case 'Z': toggle = hand; break;
             case VK_RETURN: mask = value; return 0;
             case VK_ESCAPE: return 1;
-            default: break;
+            default: stephand(keycode(), hand, membercount); break;
             }
         }
         if (toggle >= 0) {

@@ -32,6 +32,18 @@ int askhexfield(const FieldBox& f, int& value, int digits) {
     return askvalue(value, 0, digits, 2, f.x1, f.x2, f.y1, f.y2, f.tx - f.x1, f.ty - f.y1);
 }
 
+bool stephand(int key, int& hand, int count) {
+    if (key == VK_UP) {
+        if (hand > 0) --hand;
+        return true;
+    }
+    if (key == VK_DOWN) {
+        if (hand < count - 1) ++hand;
+        return true;
+    }
+    return false;
+}
+
 int bandrow(int y, int top, int step, int count) {
     if (y < top || step <= 0) return -1;
     int r = (y - top) / step;

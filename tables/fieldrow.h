@@ -1,6 +1,7 @@
 // The field rows of the table editors that work on a copy: a labelled value
 // in a field box, a flag in a toggle box, the ? marks of bad values, and the
-// hit tests of their boxes and row bands. Each editor keeps its own layout
+// hit tests of their boxes and row bands, and the hand's steps along a
+// column of rows. Each editor keeps its own layout
 // and hands the places in.
 #pragma once
 
@@ -35,6 +36,10 @@ void drawfieldbutton(int grid, const std::string& text, int x, int y);
 // Entry of a new value of up to digits hex digits over the field, blanking
 // two help lines; 0 with value set, 1 cancelled (value unchanged).
 int askhexfield(const FieldBox& f, int& value, int digits);
+
+// Up and Down move a hand among count rows, stopping at the first and the
+// last; true when key was one of them.
+bool stephand(int key, int& hand, int count);
 
 // The row of a band of count rows, each step high, from top on, that holds y;
 // -1 outside the band.

@@ -9,6 +9,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "tables/chooserlist.h"
 #include "tables/encounters.h"
 #include "tables/fieldrow.h"
 
@@ -18,21 +19,7 @@ namespace {
 
 // ---- the chooser
 
-ListLayout formationlayout() {
-    ListLayout l;
-    l.rows = 11;
-    l.rowy = 72;
-    l.rowstep = 16;
-    l.handx = 60;
-    l.column = {68, 64, 99, 247};
-    l.columncolour = g.indexcolour;
-    l.up = {68, 56, 99, 63};
-    l.down = {68, 248, 99, 255};
-    l.upglyphx = 80;
-    l.downglyphx = 80;
-    l.rowarea = {68, 68, 219, 243};
-    return l;
-}
+ListLayout formationlayout() { return indexcolumnlayout({68, 64, 99, 247}, 11, {68, 68, 219, 243}); }
 
 int formationcount() { return g.encformmax + 1; }
 
@@ -105,9 +92,7 @@ void editcell(std::string& copy, int gi, int col) {
 int pickformation(int& formid, int editmode) {
     const bool edit = editmode != 0;
     const ListLayout l = formationlayout();
-    ListPosition p;
-    p.top = formid & 0xF8;
-    p.hand = formid & 7;
+    ListPosition p = pageat(formid & 0xFF);
     bool redraw = true;
     for (;;) {
         if (redraw) {
@@ -126,14 +111,8 @@ int pickformation(int& formid, int editmode) {
             if (k == VK_ESCAPE) return 1;
             if (k == 'Z' || k == VK_RETURN) act = p.hand;
         }
-        if (act < 0) {
-            ListInput in = listinput(l, p, formationcount());
-            if (in.event == ListEvent::scrolled) redraw = true;
-            if (in.event == ListEvent::row) act = in.row;
-        }
-        if (act < 0) continue;
-        int id = p.top + act;
-        if (id > g.encformmax) continue;
+        int id = chosenentry(l, p, formationcount(), act, redraw);
+        if (id < 0) continue;
         if (!edit) {
             formid = id;
             return 0;
@@ -174,8 +153,6 @@ int editformation(int formid) {
             }
         } else {
             switch (keycode()) {
-            case VK_UP: if (row > 0) --row; break;
-            case VK_DOWN: if (row < formationsize - 1) ++row; break;
             case VK_LEFT: col = 0; break;
             case VK_RIGHT: col = 1; break;
             case 'Z':
@@ -184,7 +161,7 @@ int editformation(int formid) {
                 break;
             case VK_RETURN: save = true; break;
             case VK_ESCAPE: return 1;
-            default: break;
+            default: stephand(keycode(), row, formationsize); break;
             }
         }
         if (!save) continue;

@@ -4,9 +4,9 @@
 
 #include "frame/draw.h"
 #include "frame/input.h"
-#include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "tables/fieldrow.h"
 #include "tables/shoppreview.h"
 #include "tables/shops.h"
 #include "text/gametext.h"
@@ -27,11 +27,7 @@ void drawguildeditor(int shopid) {
     int c = g.canvasgrid;
     std::string rec;
     readrecord(shopid, rec);
-    clearcanvas();
-    fillbox(c, 72, 36, 215, 235, g.panelcolour);
-    fillbox(c, 104, 52, 183, 67, g.buttoncolour);
-    drawtext(c, "   Exit   ", 104, 56, g.buttontextcolour);
-    drawtext(c, "shop id: " + hexdigits(shopid, 2), 84, 76, g.paneltextcolour);
+    drawshopframe(shopid, 72, 215, 36, 235, 104, 52, 84);
     drawguildlist(rec, 88, 92);
     drawhelpline(c, " arrows:move  Z:edit  LMB:select", 1);
     drawhelpline(c, " esc:exit", 0);
@@ -59,16 +55,10 @@ int editguild(int shopid) {
             if (x >= 88 && x <= 199 && y >= 92 && y < 220) target = (y - 92) / 16;
         } else {
             switch (keycode()) {
-            case VK_UP:
-                if (hand > 0) --hand;
-                break;
-            case VK_DOWN:
-                if (hand < guildslots - 1) ++hand;
-                break;
             case 'Z':
             case VK_RETURN: target = hand; break;
             case VK_ESCAPE: return 0;
-            default: break;
+            default: stephand(keycode(), hand, guildslots); break;
             }
         }
         if (target < 0) continue;

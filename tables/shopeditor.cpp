@@ -8,6 +8,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "tables/fieldrow.h"
 #include "tables/shoppreview.h"
 #include "tables/shops.h"
 #include "text/gametext.h"
@@ -57,11 +58,7 @@ void drawshopeditor(int shopid) {
     int c = g.canvasgrid;
     std::string rec;
     readrecord(shopid, rec);
-    clearcanvas();
-    fillbox(c, 68, 20, 219, 251, g.panelcolour);
-    fillbox(c, 104, 36, 183, 51, g.buttoncolour);
-    drawtext(c, "   Exit   ", 104, 40, g.buttontextcolour);
-    drawtext(c, "shop id: " + hexdigits(shopid, 2), 84, 60, g.paneltextcolour);
+    drawshopframe(shopid, 68, 219, 20, 251, 104, 36, 84);
     drawshopitems(rec, 84, 76);
     drawhelpline(c, " arrows:move  Z:edit  LMB:select", 1);
     drawhelpline(c, " esc:exit  X:delete", 0);
@@ -93,18 +90,12 @@ int editshop(int shopid) {
             }
         } else {
             switch (keycode()) {
-            case VK_UP:
-                if (hand > 0) --hand;
-                break;
-            case VK_DOWN:
-                if (hand < shopslots - 1) ++hand;
-                break;
             case 'Z':
             case VK_RETURN: action = edit; break;
             case 'X': action = empty; break;
             case 'C': action = price; break;
             case VK_ESCAPE: return 0;
-            default: break;
+            default: stephand(keycode(), hand, shopslots); break;
             }
             target = hand;
         }

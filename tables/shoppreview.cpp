@@ -25,13 +25,14 @@ const PreviewView shopview{68, 219, 24, 255, 104, 40, 92, 44, 84, 80, 204, 240};
 const PreviewView guildview{72, 215, 40, 239, 104, 56, 96, 60, 88, 96, 200, 208};
 const PreviewView wordview{76, 211, 100, 179, 104, 116, 96, 120};
 
-// Shows the drawn picture until the user leaves it; clicks on the list are
-// answered with a notice that the view cannot edit.
+// Shows shopid's frame with what draw puts inside it until the user leaves
+// it; clicks on the list are answered with a notice that the view cannot edit.
 template <class Draw>
-int runpreview(const PreviewView& v, Draw draw) {
+int runpreview(int shopid, const PreviewView& v, Draw draw) {
     bool redraw = true;
     for (;;) {
         if (redraw) {
+            previewframe(shopid, v.left, v.right, v.top, v.bottom, v.buttonx, v.buttony);
             draw();
             redraw = false;
         }
@@ -55,9 +56,7 @@ int runpreview(const PreviewView& v, Draw draw) {
 }
 
 int previewword(int shopid, const char* word) {
-    const PreviewView& v = wordview;
-    return runpreview(v, [&] {
-        previewframe(shopid, v.left, v.right, v.top, v.bottom, v.buttonx, v.buttony);
+    return runpreview(shopid, wordview, [&] {
         drawtext(g.canvasgrid, word, 92, 156, g.paneltextcolour);
     });
 }
@@ -88,21 +87,24 @@ int drawguildlist(const std::string& rec, int x, int y) {
     return 0;
 }
 
-int previewframe(int shopid, int left, int right, int top, int bottom, int buttonx, int buttony) {
+int drawshopframe(int shopid, int left, int right, int top, int bottom, int buttonx, int buttony, int titlex) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, left, top, right, bottom, g.panelcolour);
     fillbox(c, buttonx, buttony, buttonx + 79, buttony + 15, g.buttoncolour);
     drawtext(c, "   Exit   ", buttonx, buttony + 4, g.buttontextcolour);
-    drawtext(c, "shop id: " + hexdigits(shopid, 2), left + 16, buttony + 24, g.paneltextcolour);
-    drawhelpline(c, " esc:exit  Z:exit  LMB:select", 0);
+    drawtext(c, "shop id: " + hexdigits(shopid, 2), titlex, buttony + 24, g.paneltextcolour);
+    return 0;
+}
+
+int previewframe(int shopid, int left, int right, int top, int bottom, int buttonx, int buttony) {
+    drawshopframe(shopid, left, right, top, bottom, buttonx, buttony, left + 16);
+    drawhelpline(g.canvasgrid, " esc:exit  Z:exit  LMB:select", 0);
     return 0;
 }
 
 int previewshop(int shopid) {
-    const PreviewView& v = shopview;
-    return runpreview(v, [&] {
-        previewframe(shopid, v.left, v.right, v.top, v.bottom, v.buttonx, v.buttony);
+    return runpreview(shopid, shopview, [&] {
         std::string rec;
         readshop(shopid, rec);
         drawshopitems(rec, 84, 80);
@@ -110,9 +112,7 @@ int previewshop(int shopid) {
 }
 
 int previewguild(int shopid) {
-    const PreviewView& v = guildview;
-    return runpreview(v, [&] {
-        previewframe(shopid, v.left, v.right, v.top, v.bottom, v.buttonx, v.buttony);
+    return runpreview(shopid, guildview, [&] {
         std::string rec;
         readguild(shopid, rec);
         drawguildlist(rec, 88, 96);

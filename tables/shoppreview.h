@@ -13,8 +13,11 @@ int drawshopitems(const std::string& rec, int x, int y);
 // The guild's members the same way, at most 8 rows.
 int drawguildlist(const std::string& rec, int x, int y);
 
-// The background, panel, Exit button, "shop id: " line and help line of a
-// preview.
+// The background, panel, Exit button and "shop id: " line (at titlex) that
+// the previews and the shop and guild editors share; no help line.
+int drawshopframe(int shopid, int left, int right, int top, int bottom, int buttonx, int buttony, int titlex);
+// The frame of a preview: the title 16 right of the panel's edge, and the
+// preview's help line.
 int previewframe(int shopid, int left, int right, int top, int bottom, int buttonx, int buttony);
 
 int previewshop(int shopid);

@@ -9,6 +9,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "tables/encounters.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/encounters.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
@@ -17,25 +18,20 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::ScreenTest;
-
-std::string bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += char(v);
-    return s;
-}
 
 int rowy(int r) { return 56 + 16 * r; }
 
-class EncChooser : public ScreenTest {
+class EncChooser : public qvtest::EncounterScreenTest {
 protected:
+    void change(qvtest::TestImage& i) override {
+        qvtest::putencrecord(i, 0x13, bytes({0x20, 0x21, 0x22, 0x83, 0x64}));
+        qvtest::putformation(i, 3, bytes({0x12, 0x34, 0x56}));
+        qvtest::putformation(i, 4, bytes({0x00, 0x05, 0xAB}));
+    }
     void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::putencounters(img);
-        qvtest::putencrecord(img, 0x13, bytes({0x20, 0x21, 0x22, 0x83, 0x64}));
-        qvtest::putformation(img, 3, bytes({0x12, 0x34, 0x56}));
-        qvtest::putformation(img, 4, bytes({0x00, 0x05, 0xAB}));
-        loadimage(img);
+        EncounterScreenTest::SetUp();
         predrawfont();
     }
     // Runs the chooser in select mode; the image must be left as it was.
@@ -46,10 +42,6 @@ protected:
         EXPECT_EQ(g.editedflag, 0) << input;
         return r;
     }
-    bool text(const platform::GridData& s, const std::string& t, int x, int y, int colour) const {
-        return qvtest::showstext(s, t, x, y, colour);
-    }
-    bool text(const std::string& t, int x, int y, int colour) const { return text(qvtest::shown(), t, x, y, colour); }
     // The row whose hand place differs from the canvas (the hand is drawn on the display only).
     int handrow() const {
         int found = -1;
@@ -75,7 +67,6 @@ protected:
             }
         }
     }
-    qvtest::TestImage img;
 };
 
 TEST_F(EncChooser, OpensOnThePageOfTheRecord) {

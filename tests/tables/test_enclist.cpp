@@ -11,6 +11,7 @@
 #include "tables/encchooser.h"
 #include "tables/enclisteditor.h"
 #include "tables/encounters.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/encounters.h"
 #include "tests/fixtures/names.h"
 #include "tests/fixtures/screen.h"
@@ -20,15 +21,10 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::ScreenTest;
 
 std::string hex2(int v) { return hexdigits(v, 2); }
-
-std::string bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += char(v);
-    return s;
-}
 
 TEST(EncRate, CountsAndTexts) {
     struct Case {
@@ -55,29 +51,21 @@ TEST(EncSlot, MonstersOfTheGroupsThatMayAppear) {
     EXPECT_EQ(slotmonsters(rec, bytes({0x11, 0xF0, 0x0A})), (std::array<int, 3>{0x10, -1, 0x12}));
 }
 
-class EncLists : public ScreenTest {
+class EncLists : public qvtest::EncounterScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::putencounters(img);
-        loadimage(img);
+        EncounterScreenTest::SetUp();
         predrawfont();
     }
     void reload() {
         loadimage(img);
         predrawfont();
     }
-    bool text(const std::string& t, int x, int y, int colour) const {
-        return qvtest::showstext(qvtest::shown(), t, x, y, colour);
-    }
-    // The hand drawn on the display at (x, y), where the canvas holds none.
-    bool handat(int x, int y) const { return !qvtest::sameblock(g.displaygrid, x, y, g.canvasgrid, x, y, 16, 16); }
     std::string list(int n) const {
         std::string s;
         for (int i = 0; i < 8; ++i) s += char(img.at(qvtest::enclistoffset(n) + i));
         return s;
     }
-    qvtest::TestImage img;
 };
 
 TEST_F(EncLists, ReaderGivesZerosOutsideTheLists) {

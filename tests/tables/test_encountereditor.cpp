@@ -4,6 +4,7 @@
 
 #include "frame/values.h"
 #include "tables/encounters.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/encounters.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
@@ -12,25 +13,17 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::ScreenTest;
 
-std::string bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += char(v);
-    return s;
-}
-
-class EncounterEditor : public ScreenTest {
+class EncounterEditor : public qvtest::EncounterScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::putencounters(img);
+    void change(qvtest::TestImage& i) override {
         // Record 0x21: monsters 0x30-0x32, Form A 0xE2 (no escape, bits 6-5
         // set), Form B 0x65 (escape allowed, bits 6-5 = 3).
-        qvtest::putencrecord(img, 0x21, bytes({0x30, 0x31, 0x32, 0xE2, 0x65}));
-        qvtest::putformation(img, 2, bytes({0x12, 0x00, 0x35}));
-        qvtest::putformation(img, 5, bytes({0x99, 0x0A, 0x01}));
-        loadimage(img);
+        qvtest::putencrecord(i, 0x21, bytes({0x30, 0x31, 0x32, 0xE2, 0x65}));
+        qvtest::putformation(i, 2, bytes({0x12, 0x00, 0x35}));
+        qvtest::putformation(i, 5, bytes({0x99, 0x0A, 0x01}));
     }
     // Runs the editor on record id with the cache filled as its callers fill it.
     int edit(int id, const std::string& input) {
@@ -43,10 +36,6 @@ protected:
         qvtest::putencrecord(want, 0x21, rec);
         return want.bytes;
     }
-    bool text(const std::string& t, int x, int y, int colour) const {
-        return qvtest::showstext(qvtest::shown(), t, x, y, colour);
-    }
-    qvtest::TestImage img;
 };
 
 TEST_F(EncounterEditor, SaveWritesTheFiveBytesOfTheRecord) {

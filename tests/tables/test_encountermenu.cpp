@@ -19,12 +19,10 @@ namespace {
 using namespace qv;
 using qvtest::ScreenTest;
 
-class EncMenu : public ScreenTest {
+class EncMenu : public qvtest::EncounterScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::putencounters(img);
-        loadimage(img);
+        EncounterScreenTest::SetUp();
         predrawfont();
     }
     // Runs the menu on input; the shot (taken where input says SHOT) is kept.
@@ -39,12 +37,6 @@ protected:
         shot = qvtest::readshot(shotfile());
     }
     std::string shotfile() const { return dir.file("menu.bmp"); }
-    bool text(const platform::GridData& s, const std::string& t, int x, int y, int colour) const {
-        return qvtest::showstext(s, t, x, y, colour);
-    }
-    bool text(const std::string& t, int x, int y, int colour) const { return text(qvtest::shown(), t, x, y, colour); }
-    bool handat(int x, int y) const { return !qvtest::sameblock(g.displaygrid, x, y, g.canvasgrid, x, y, 16, 16); }
-    qvtest::TestImage img;
     platform::GridData shot;
 };
 

@@ -4,6 +4,7 @@
 
 #include "frame/values.h"
 #include "tables/encpreview.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/encounters.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
@@ -12,23 +13,10 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::ScreenTest;
 
-std::string bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += char(v);
-    return s;
-}
-
-class Encounters : public ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::putencounters(img);
-        loadimage(img);
-    }
-    qvtest::TestImage img;
-};
+class Encounters : public qvtest::EncounterScreenTest {};
 
 TEST_F(Encounters, ReadersMaskTheirIds) {
     struct Case {
@@ -140,9 +128,6 @@ protected:
         });
         EXPECT_EQ(qvtest::diffs(workingcopy(), before), "") << input;
         EXPECT_EQ(g.editedflag, 0);
-    }
-    bool text(const std::string& t, int x, int y, int colour) const {
-        return qvtest::showstext(qvtest::shown(), t, x, y, colour);
     }
 };
 

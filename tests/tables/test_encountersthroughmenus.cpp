@@ -7,6 +7,7 @@
 
 #include "frame/editmenu.h"
 #include "frame/values.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/encounters.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
@@ -15,12 +16,7 @@
 namespace {
 
 using namespace qv;
-
-std::string bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += char(v);
-    return s;
-}
+using qvtest::bytes;
 
 // Where each run's bytes land: the table and the entry.
 enum class Table { none, enclist, encounter, formation };
@@ -37,16 +33,17 @@ struct MenuRun {
     int asky;
 };
 
-class EncountersThroughMenus : public qvtest::ScreenTest {
+class EncountersThroughMenus : public qvtest::EncounterScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        wirescreens();
-        qvtest::putencounters(img);
+    void change(qvtest::TestImage& i) override {
         // Record 0x21: Form A 0xE2 (no escape, bits 6-5 set), Form B 0x65.
-        qvtest::putencrecord(img, 0x21, bytes({0x30, 0x31, 0x32, 0xE2, 0x65}));
-        qvtest::putformation(img, 3, bytes({0x11, 0x22, 0x33}));
-        qvtest::putformation(img, 6, bytes({0x37, 0x12, 0x45}));
+        qvtest::putencrecord(i, 0x21, bytes({0x30, 0x31, 0x32, 0xE2, 0x65}));
+        qvtest::putformation(i, 3, bytes({0x11, 0x22, 0x33}));
+        qvtest::putformation(i, 6, bytes({0x37, 0x12, 0x45}));
+    }
+    void SetUp() override {
+        EncounterScreenTest::SetUp();
+        wirescreens();
     }
     std::string file(const char* name) const { return dir.file(name); }
     // Edit menu, "  Rooms   ", the Rooms menu's item 7 (" Encounters "), then
@@ -65,7 +62,6 @@ protected:
         return qvtest::showstext(s, " Enc. lists ", 96, 124, g.buttontextcolour) &&
                qvtest::showstext(s, " Formations ", 96, 172, g.buttontextcolour);
     }
-    qvtest::TestImage img;
 };
 
 TEST_F(EncountersThroughMenus, EachRunWritesExactlyItsEntry) {

@@ -5,6 +5,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "tables/encounters.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/encounters.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
@@ -12,24 +13,11 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::ScreenTest;
 
-std::string bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += char(v);
-    return s;
-}
-
-class Formations : public ScreenTest {
+class Formations : public qvtest::EncounterScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::putencounters(img);
-        loadimage(img);
-    }
-    bool text(const std::string& t, int x, int y, int colour) const {
-        return qvtest::showstext(qvtest::shown(), t, x, y, colour);
-    }
     // Row r of the chooser shows formation id with the fixture's counts.
     bool showsrow(int r, int id) const {
         std::string f = qvtest::formationbytes(id);
@@ -51,7 +39,6 @@ protected:
         int r = runscreen(input, [&] { return pickformation(f, editmode); });
         return {r, f};
     }
-    qvtest::TestImage img;
 };
 
 TEST_F(Formations, ChooserOpensOnThePageOfTheId) {

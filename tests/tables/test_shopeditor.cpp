@@ -24,19 +24,17 @@ using qvtest::TestImage;
 // The edit menu's Shops entry opens the chooser in edit mode.
 const std::string shopsentry = "key Down\nkey Right\nkey Down 2\nkey Z\n";
 
-class ShopEditor : public qvtest::ScreenTest {
+class ShopEditor : public qvtest::ShopScreenTest {
 protected:
-    TestImage img;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        wirescreens();
-        qvtest::putshops(img);
+    void change(TestImage& i) override {
         // Shop 3: item 5 priced 00 01 50, an empty slot, an item past the prices.
-        qvtest::putshoprecord(img, 3, {0x05, 0xFF, 0x90, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17});
-        qvtest::putprice(img, 5, 0x00, 0x01, 0x50);
-        loadimage(img);
+        qvtest::putshoprecord(i, 3, {0x05, 0xFF, 0x90, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17});
+        qvtest::putprice(i, 5, 0x00, 0x01, 0x50);
     }
-    std::string shot(const char* name) const { return dir.file(name); }
+    void SetUp() override {
+        ShopScreenTest::SetUp();
+        wirescreens();
+    }
     static uint8_t& shopbyte(TestImage& w, int id, int slot) { return w.bytes[size_t(qvtest::shoppos(id) + slot)]; }
     static uint8_t& guildbyte(TestImage& w, int id, int slot) {
         return w.bytes[size_t(qvtest::guildpos(id) + slot)];

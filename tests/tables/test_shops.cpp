@@ -16,15 +16,8 @@ using qvtest::readshot;
 using qvtest::showstext;
 using qvtest::TestImage;
 
-class Shops : public qvtest::ScreenTest {
+class Shops : public qvtest::ShopScreenTest {
 protected:
-    TestImage img;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::putshops(img);
-        loadimage(img);
-    }
-    std::string shot(const char* name) const { return dir.file(name); }
     // The hex id and label of a chooser row.
     static bool showsrow(const platform::GridData& s, int row, int id, const std::string& label) {
         int y = 68 + 16 * row;
