@@ -12,9 +12,7 @@ ListLayout indexcolumnlayout(ListBox column, int rows, ListBox rowarea) {
     l.handx = column.x1 - 8;
     l.column = column;
     l.columncolour = g.indexcolour;
-    l.up = {column.x1, column.y1 - 8, column.x2, column.y1 - 1};
-    l.down = {column.x1, column.y2 + 1, column.x2, column.y2 + 8};
-    l.upglyphx = l.downglyphx = column.x1 + 12;
+    placescrollbars(l);   // glyphs 12 in on the choosers' 32-pixel columns
     l.rowarea = rowarea;
     return l;
 }
