@@ -8,6 +8,14 @@
 
 namespace qv {
 
+void placescrollbars(ListLayout& l, int x2) {
+    l.up = {l.column.x1, l.column.y1 - 8, x2, l.column.y1 - 1};
+    l.down = {l.column.x1, l.column.y2 + 1, x2, l.column.y2 + 8};
+    l.upglyphx = l.downglyphx = (l.column.x1 + x2 + 1) / 2 - 4;
+}
+
+void placescrollbars(ListLayout& l) { placescrollbars(l, l.column.x2); }
+
 bool canscrollup(const ListPosition& p) { return p.top > 0; }
 
 bool canscrolldown(const ListPosition& p, const ListLayout& l, int count) { return p.top + l.rows < count; }

@@ -52,6 +52,12 @@ struct ListInput {
     int entry(const ListPosition& p) const { return p.top + row; }
 };
 
+// Puts the scroll bars 8 high right above and below the index column, reaching
+// from the column's left edge to x2, with their glyphs in the middle; the first
+// form makes them as wide as the column. Set the column first.
+void placescrollbars(ListLayout& l, int x2);
+void placescrollbars(ListLayout& l);
+
 // True when the page can scroll that way; count is the number of entries
 // (0..count - 1 exist).
 bool canscrollup(const ListPosition& p);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/buttonmenu.h"
 #include "frame/dialogs.h"
 #include "frame/draw.h"
-#include "frame/input.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/atkpositions.h"
@@ -67,19 +67,11 @@ void animscreenfx() {
 namespace {
 const char* const items[5] = {"   Tiles    ", " Sequences  ", " Positions  ", " Screen FX  ", "  Waveform  "};
 
+const ButtonMenu menu{96, 191, 96, 5, 84, true, true};
+
 void drawanimmenu() {
-    int c = g.canvasgrid;
-    clearcanvas();
-    fillbox(c, 80, 48, 207, 223, g.panelcolour);
-    fillbox(c, 96, 64, 191, 79, g.buttoncolour);
-    drawtext(c, "    Exit    ", 96, 68, g.buttontextcolour);
-    for (int i = 0; i < 5; ++i) {
-        int y = 96 + 24 * i;
-        fillbox(c, 96, y, 191, y + 15, g.buttoncolour);
-        drawtext(c, items[i], 100, y + 4, g.buttontextcolour);
-    }
-    drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
-    drawhelpline(c, " esc:cancel", 0);
+    drawbuttonmenu(menu, "    Exit    ", 96, " esc:cancel");
+    for (int i = 0; i < 5; ++i) drawtext(g.canvasgrid, items[i], 100, menubuttontop(menu, i) + 4, g.buttontextcolour);
 }
 
 void openitem(int i) {
@@ -98,47 +90,6 @@ void openitem(int i) {
 }
 }  // namespace
 
-void animgraphicsmenu() {
-    int sel = 0;
-    bool redraw = true;
-    for (;;) {
-        if (redraw) drawanimmenu();
-        redraw = false;
-        canvastodisplay();
-        drawhand(g.displaygrid, 84, 100 + 24 * sel);
-        presentscreen();
-        waitinput();
-        if (g.quitflag) return;
-        int open = -1;
-        if (g.clickgrid) {
-            if (clickin(96, 64, 191, 79)) return;
-            if (g.clickx >= 96 && g.clickx <= 191 && g.clicky >= 96 && g.clicky <= 215) open = (g.clicky - 96) / 24;
-        } else {
-            switch (keycode()) {
-            case VK_UP:
-                if (sel > 0) {
-                    --sel;
-                    redraw = true;
-                }
-                break;
-            case VK_DOWN:
-                if (sel < 4) {
-                    ++sel;
-                    redraw = true;
-                }
-                break;
-            case 'Z':
-            case VK_RETURN: open = sel; break;
-            case VK_ESCAPE: return;
-            default: break;
-            }
-        }
-        if (open >= 0) {
-            openitem(open);
-            redraw = true;
-            if (g.quitflag) return;
-        }
-    }
-}
+void animgraphicsmenu() { runbuttonmenu(menu, drawanimmenu, openitem); }
 
 }  // namespace qv

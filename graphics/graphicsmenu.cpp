@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "frame/buttonmenu.h"
 #include "frame/draw.h"
-#include "frame/input.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/animmenu.h"
@@ -102,19 +102,12 @@ namespace {
 const char* const items[7] = {" Small pics  ", " Large pics  ", "  Map tiles  ", "    Text     ",
                               " Animations  ", " Title image ", "  Crystals   "};
 
+const ButtonMenu menu{92, 195, 72, 7, 84, true, false};
+
 void drawgraphicsmenu() {
-    int grid = g.canvasgrid;
-    clearcanvas();
-    fillbox(grid, 76, 24, 211, 247, g.panelcolour);
-    fillbox(grid, 92, 40, 195, 55, g.buttoncolour);
-    drawtext(grid, "    Exit", 96, 44, g.buttontextcolour);
-    for (int i = 0; i < 7; ++i) {
-        int y = 72 + 24 * i;
-        fillbox(grid, 92, y, 195, y + 15, g.buttoncolour);
-        drawtext(grid, items[i], i == 2 || i == 5 ? 92 : 96, y + 4, g.buttontextcolour);
-    }
-    drawhelpline(grid, " arrows:move  Z:select  LMB:select", 1);
-    drawhelpline(grid, " esc:exit", 0);
+    drawbuttonmenu(menu, "    Exit", 96, " esc:exit");
+    for (int i = 0; i < 7; ++i)
+        drawtext(g.canvasgrid, items[i], i == 2 || i == 5 ? 92 : 96, menubuttontop(menu, i) + 4, g.buttontextcolour);
 }
 
 void smallpics() {
@@ -163,39 +156,6 @@ void openitem(int i) {
 }
 }  // namespace
 
-void graphicsmenu() {
-    int sel = 0;
-    for (;;) {
-        drawgraphicsmenu();
-        canvastodisplay();
-        drawhand(g.displaygrid, 84, 76 + 24 * sel);
-        presentscreen();
-        waitinput();
-        if (g.quitflag) return;
-        int open = -1;
-        if (g.clickgrid) {
-            if (clickin(92, 40, 195, 55)) return;
-            int y = g.clicky - 72;
-            if (g.clickx >= 92 && g.clickx <= 195 && y >= 0 && y / 24 < 7 && y % 24 <= 15) open = y / 24;
-        } else {
-            switch (keycode()) {
-            case VK_UP:
-                if (sel > 0) --sel;
-                break;
-            case VK_DOWN:
-                if (sel < 6) ++sel;
-                break;
-            case 'Z':
-            case VK_RETURN: open = sel; break;
-            case VK_ESCAPE: return;
-            default: break;
-            }
-        }
-        if (open >= 0) {
-            openitem(open);
-            if (g.quitflag) return;
-        }
-    }
-}
+void graphicsmenu() { runbuttonmenu(menu, drawgraphicsmenu, openitem); }
 
 }  // namespace qv

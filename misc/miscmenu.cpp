@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/buttonmenu.h"
 #include "frame/draw.h"
 #include "frame/hexeditor.h"
 #include "frame/input.h"
@@ -26,27 +27,25 @@ const Button pages[2][7] = {
 
 bool reserved(int page, int row) { return page == 1 && row >= 3 && row <= 5; }
 
+const ButtonMenu menu{80, 207, 72, 7, 72, true, false};
+
 void drawmiscmenu(int page) {
     int c = g.canvasgrid;
-    clearcanvas();
-    fillbox(c, 64, 24, 223, 247, g.panelcolour);
-    fillbox(c, 80, 40, 207, 55, g.buttoncolour);
-    drawtext(c, "      Exit      ", 80, 44, g.buttontextcolour);
+    drawbuttonmenu(menu, "      Exit      ", 80, " esc:cancel");
     for (int r = 0; r < 7; ++r) {
         bool off = reserved(page, r);
-        fillbox(c, 80, 72 + 24 * r, 207, 87 + 24 * r, off ? g.disabledcolour : g.buttoncolour);
+        int y = menubuttontop(menu, r);
+        if (off) fillbox(c, 80, y, 207, y + 15, g.disabledcolour);
         int tc = off ? g.disabledtextcolour : g.buttontextcolour;
         const Button& b = pages[page][r];
         if (b.caption) {
-            drawtext(c, b.caption, b.x, 76 + 24 * r, tc);
+            drawtext(c, b.caption, b.x, y + 4, tc);
         } else {
             // The silver values button carries two lines.
-            drawtext(c, std::string("\"Silver\" values"), 84, 72 + 24 * r, tc);
-            drawtext(c, "   (not used)   ", 80, 80 + 24 * r, tc);
+            drawtext(c, std::string("\"Silver\" values"), 84, y, tc);
+            drawtext(c, "   (not used)   ", 80, y + 8, tc);
         }
     }
-    drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
-    drawhelpline(c, " esc:cancel", 0);
 }
 
 void run(const std::function<void()>& tool) {
@@ -63,37 +62,18 @@ int miscmenu() {
             drawmiscmenu(page);
             redraw = false;
         }
-        canvastodisplay();
-        drawhand(g.displaygrid, 72, 76 + 24 * row);
-        presentscreen();
+        showbuttonmenu(menu, row);
         waitinput();
 
         int code = 0;
-        if (g.quitflag) {
+        int choice = buttonmenuchoice(menu, row);
+        if (choice == menuexit) {
             code = 1;
-        } else if (g.clickgrid) {
-            int x = g.clickx, y = g.clicky;
-            if (clickin(80, 40, 207, 55)) {
-                code = 1;
-            } else if (x >= 80 && x <= 207 && y >= 72 && y <= 246) {
-                int r = (y - 72) / 24;
-                if ((y - 72) % 24 < 16 && r <= 6) code = 2 + 7 * page + r;
-            }
-        } else {
-            switch (keycode()) {
-            case VK_ESCAPE: code = 1; break;
-            case VK_UP:
-                if (row > 0) --row;
-                break;
-            case VK_DOWN:
-                if (row < 6) ++row;
-                break;
-            case VK_LEFT: code = 15; break;
-            case VK_RIGHT: code = 8; break;
-            case 'Z':
-            case VK_RETURN: code = 2 + 7 * page + row; break;
-            default: break;
-            }
+        } else if (choice >= 0) {
+            code = 2 + 7 * page + choice;
+        } else if (!g.clickgrid) {
+            if (keycode() == VK_LEFT) code = 15;
+            else if (keycode() == VK_RIGHT) code = 8;
         }
         if (code == 0) continue;
         redraw = true;

@@ -25,10 +25,7 @@ ListLayout managerlayout() {
     l.handx = 8;
     l.column = {16, 72, 55, 239};
     l.columncolour = g.listcolour;
-    l.up = {16, 64, 55, 71};
-    l.down = {16, 240, 55, 247};
-    l.upglyphx = 32;
-    l.downglyphx = 32;
+    placescrollbars(l);
     l.rowarea = {16, 76, 55, 235};
     return l;
 }

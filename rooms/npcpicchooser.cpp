@@ -29,9 +29,7 @@ ListLayout setlayout() {
     l.handx = 8;
     l.column = {16, 48, 47, 247};
     l.columncolour = g.listcolour;
-    l.up = {16, 40, 47, 47};
-    l.down = {16, 248, 47, 255};
-    l.upglyphx = l.downglyphx = 28;
+    placescrollbars(l);
     // Row r covers y 44 + 40r .. 83 + 40r; 44..47 belong to the up bar and
     // 244..247 to no row.
     l.rowarea = {16, 44, 47, 243};

@@ -26,10 +26,7 @@ const ListLayout& roomlayout() {
         r.handx = 16;
         r.column = {24, 52, 55, 235};
         r.columncolour = g.listcolour;
-        r.up = {24, 44, 55, 51};
-        r.down = {24, 236, 55, 243};
-        r.upglyphx = 36;
-        r.downglyphx = 36;
+        placescrollbars(r);
         r.rowarea = {24, 56, 55, 56 + 16 * 11 - 1};
         return r;
     }();

@@ -1,7 +1,7 @@
 #include "rooms/roomsmenu.h"
 
+#include "frame/buttonmenu.h"
 #include "frame/draw.h"
-#include "frame/input.h"
 #include "frame/values.h"
 #include "rooms/datalists.h"
 #include "rooms/npcpicchooser.h"
@@ -28,16 +28,11 @@ const MenuLabel labels[] = {
 
 enum Item { roomdata, graphical, structural, maps, exitslist, npcpics, npcdata, encounters, items };
 
+const ButtonMenu menu{96, 191, 60, items, 88, true, true};
+
 void drawroomsmenu() {
-    int c = g.canvasgrid;
-    clearcanvas();
-    fillbox(c, 80, 12, 207, 259, g.panelcolour);
-    fillbox(c, 96, 28, 191, 43, g.buttoncolour);
-    drawtext(c, "    Exit    ", 96, 32, g.buttontextcolour);
-    for (int i = 0; i < items; ++i) fillbox(c, 96, 60 + 24 * i, 191, 75 + 24 * i, g.buttoncolour);
-    for (const MenuLabel& l : labels) drawtext(c, l.text, l.x, l.y, g.buttontextcolour);
-    drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
-    drawhelpline(c, " esc:exit", 0);
+    drawbuttonmenu(menu, "    Exit    ", 96, " esc:exit");
+    for (const MenuLabel& l : labels) drawtext(g.canvasgrid, l.text, l.x, l.y, g.buttontextcolour);
 }
 
 // The chooser opens at the last set chosen; each choice opens the slot editor
@@ -70,37 +65,7 @@ void openitem(int item) {
 
 void roomsmenu() {
     if (!g.glyphcachevalid) predrawfont();
-    int sel = 0;
-    for (;;) {
-        drawroomsmenu();
-        canvastodisplay();
-        drawhand(g.displaygrid, 88, 64 + 24 * sel);
-        presentscreen();
-        waitinput();
-        if (g.quitflag) return;
-        int open = -1;
-        if (g.clickgrid) {
-            if (clickin(96, 28, 191, 43)) return;
-            if (clickin(96, 60, 191, 251)) open = (g.clicky - 60) / 24;
-        } else {
-            switch (keycode()) {
-            case VK_UP:
-                if (sel > 0) --sel;
-                break;
-            case VK_DOWN:
-                if (sel < items - 1) ++sel;
-                break;
-            case 'Z':
-            case VK_RETURN: open = sel; break;
-            case VK_ESCAPE: return;
-            default: break;
-            }
-        }
-        if (open >= 0) {
-            openitem(open);
-            if (g.quitflag) return;
-        }
-    }
+    runbuttonmenu(menu, drawroomsmenu, openitem);
 }
 
 }  // namespace qv

@@ -70,4 +70,47 @@ inline void smallformat(int roommax, long mapend) {
     qv::g.mapend = int(mapend);
 }
 
+// The blocks of the manager tests' two small images: maps m0 and m1, entity
+// lists l0 and l1, and the empty list.
+namespace managerblocks {
+inline const std::string m0 = bytesof({0x00, 0x04, 0x10, 0xFF});
+inline const std::string m1 = bytesof({0x40, 0x00, 0x11, 0x15, 0x0A, 0xFF});
+inline const std::string l0 = bytesof({0x02, 0x00, 0x0F, 0x03, 0x04, 0x00, 0x10, 0x00, 0x81});
+inline const std::string l1 = bytesof({0x01, 0x80, 0x05, 0x06, 0x81});
+inline const std::string lfill = bytesof({0x00, 0x81});
+}  // namespace managerblocks
+
+// The map image: m0, two 0xFF fillers and m1 packed as a chain in a 16-byte
+// space, whose tail begins with a block instruction that runs past mapend (the
+// chain stops there). Rooms 0, 2 use m0 and 1, 3 m1. Gives the room records.
+inline std::vector<std::string> laymapimage(ManagerImage& m) {
+    using namespace managerblocks;
+    smallformat(3, 0xC00F);
+    m.chain(qv::g.mapstart, {m0, "\xFF", "\xFF", m1, "\x40"});
+    std::vector<std::string> recs = {roomrec(wordat(0xC000)), roomrec(wordat(0xC006)), roomrec(wordat(0xC000)),
+                                     roomrec(wordat(0xC006))};
+    m.rooms(recs);
+    return recs;
+}
+
+// The entity-list image: L0 and an empty list fill region A (11 bytes); L1 and
+// an empty list begin region B (21 bytes), whose tail is a list that runs past
+// npc2end. Rooms 0 and 3 use L0, room 1 L1, room 2 none; all use m0. Gives the
+// room records.
+inline std::vector<std::string> layentimage(ManagerImage& m) {
+    using namespace managerblocks;
+    using qv::g;
+    smallformat(3, 0xC00F);
+    g.npc1end = g.npc1start + 10;
+    g.npc2end = g.npc2start + 20;
+    m.chain(g.mapstart, {m0});
+    m.chain(g.npc1start, {l0, lfill});
+    m.chain(g.npc2start, {l1, lfill, std::string(1, 0x05) + std::string(14, '\0')});
+    std::vector<std::string> recs = {roomrec(wordat(0xC000), wordat(g.npc1start)),
+                                     roomrec(wordat(0xC000), wordat(g.npc2start)), roomrec(wordat(0xC000)),
+                                     roomrec(wordat(0xC000), wordat(g.npc1start), 0x00)};
+    m.rooms(recs);
+    return recs;
+}
+
 }  // namespace qvtest

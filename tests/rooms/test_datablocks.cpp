@@ -17,37 +17,17 @@ using qvtest::ManagerImage;
 using qvtest::roomrec;
 using qvtest::wordat;
 
-const std::string m0 = bytesof({0x00, 0x04, 0x10, 0xFF});
-const std::string m1 = bytesof({0x40, 0x00, 0x11, 0x15, 0x0A, 0xFF});
-const std::string l0 = bytesof({0x02, 0x00, 0x0F, 0x03, 0x04, 0x00, 0x10, 0x00, 0x81});
-const std::string l1 = bytesof({0x01, 0x80, 0x05, 0x06, 0x81});
-const std::string lfill = bytesof({0x00, 0x81});
+using namespace qvtest::managerblocks;
 
 class DataBlocks : public qvtest::ScreenTest {
 protected:
-    // The map image: m0, two 0xFF fillers and m1 packed as a chain in a
-    // 16-byte space, whose tail begins with a block instruction that runs
-    // past mapend (the chain stops there). Rooms 0, 2 use m0 and 1, 3 m1.
+    // The images of managerimage.h, started in the manager.
     void mapimage() {
-        qvtest::smallformat(3, 0xC00F);
-        m.chain(g.mapstart, {m0, "\xFF", "\xFF", m1, "\x40"});
-        recs = {roomrec(wordat(0xC000)), roomrec(wordat(0xC006)), roomrec(wordat(0xC000)), roomrec(wordat(0xC006))};
-        m.rooms(recs);
+        recs = qvtest::laymapimage(m);
         start(mapblocks);
     }
-    // The entity-list image: L0 and an empty list fill region A (11 bytes);
-    // L1 and an empty list begin region B (21 bytes), whose tail is a list
-    // that runs past npc2end.
     void entimage() {
-        qvtest::smallformat(3, 0xC00F);
-        g.npc1end = g.npc1start + 10;
-        g.npc2end = g.npc2start + 20;
-        m.chain(g.mapstart, {m0});
-        m.chain(g.npc1start, {l0, lfill});
-        m.chain(g.npc2start, {l1, lfill, std::string(1, 0x05) + std::string(14, '\0')});
-        recs = {roomrec(wordat(0xC000), wordat(g.npc1start)), roomrec(wordat(0xC000), wordat(g.npc2start)),
-                roomrec(wordat(0xC000)), roomrec(wordat(0xC000), wordat(g.npc1start), 0x00)};
-        m.rooms(recs);
+        recs = qvtest::layentimage(m);
         start(entlistblocks);
     }
     void start(int kind) {

@@ -30,13 +30,17 @@ protected:
         script("key Down 5\nkey Z\nclick 140 " + std::to_string(itemy) + "\n" + input + "key Esc\nkey Esc\n");
         editmenu();
     }
+    // The whole room image with no shared record.
+    static qvtest::RoomImage unshared() {
+        qvtest::RoomImageOptions o;
+        o.sharedrecord = false;
+        return qvtest::makeroomimage(o);
+    }
     static constexpr int mapsy = 140, npcdatay = 212;
 };
 
 TEST_F(ManagerMenus, MapsUnchangedKeepEveryByte) {
-    qvtest::RoomImageOptions o;
-    o.sharedrecord = false;
-    qvtest::RoomImage r = qvtest::makeroomimage(o);
+    qvtest::RoomImage r = unshared();
     loadimage(r.image);
     run(mapsy, "key Enter\n");
     EXPECT_EQ(diffs(workingcopy(), r.image.bytes), "");
@@ -44,9 +48,7 @@ TEST_F(ManagerMenus, MapsUnchangedKeepEveryByte) {
 }
 
 TEST_F(ManagerMenus, NpcDataUnchangedKeepEveryByte) {
-    qvtest::RoomImageOptions o;
-    o.sharedrecord = false;
-    qvtest::RoomImage r = qvtest::makeroomimage(o);
+    qvtest::RoomImage r = unshared();
     loadimage(r.image);
     run(npcdatay, "key Enter\n");
     EXPECT_EQ(diffs(workingcopy(), r.image.bytes), "");
@@ -54,9 +56,7 @@ TEST_F(ManagerMenus, NpcDataUnchangedKeepEveryByte) {
 }
 
 TEST_F(ManagerMenus, RoomIntoAnotherMapPacksTightlyAndRepointsEveryRoom) {
-    qvtest::RoomImageOptions o;
-    o.sharedrecord = false;
-    qvtest::RoomImage r = qvtest::makeroomimage(o);
+    qvtest::RoomImage r = unshared();
     // Room 0 points at the END byte of map 1, inside room 1's map.
     const long into = r.mapat[1] + long(r.maps[1].size()) - 1;
     qvtest::TestImage img = r.image;

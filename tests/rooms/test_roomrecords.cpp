@@ -305,12 +305,7 @@ TEST_F(RoomRecords, SharedRecordIsWrittenTwice) {
     // Every room now has a record of its own, packed in room order: the
     // records after room 8 move on by room 8's length.
     TestImage want = ri.image;
-    long pos = g.roomstart;
-    for (int r = 0; r <= g.roommax; ++r) {
-        want.put(g.roomaddr + 2 * r, bankedlow(pos));
-        want.put(g.roomaddr + 2 * r + 1, bankedhigh(pos));
-        for (char c : ri.records[size_t(r)]) want.put(pos++, static_cast<unsigned char>(c));
-    }
+    long pos = want.putpacked(g.roomaddr, g.roomstart, ri.records);
     EXPECT_EQ(pos, ri.recordsend + long(ri.records[8].size()));
     EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
     std::vector<std::string> again = load();
@@ -324,12 +319,7 @@ TEST_F(RoomRecords, ShorterArraysLeaveTheLaterPointersAndEmptyRecordsShareOne) {
     rooms[0] = rooms[1] = rooms[2] = "";
     EXPECT_EQ(writerooms(rooms), roomswritten);
     TestImage want = ri.image;
-    long pos = g.roomstart;
-    for (int r = 0; r < 6; ++r) {
-        want.put(g.roomaddr + 2 * r, bankedlow(pos));
-        want.put(g.roomaddr + 2 * r + 1, bankedhigh(pos));
-        for (char c : rooms[size_t(r)]) want.put(pos++, static_cast<unsigned char>(c));
-    }
+    want.putpacked(g.roomaddr, g.roomstart, rooms);
     EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(workingcopy()[size_t(g.roomaddr + 2 * r)], workingcopy()[size_t(g.roomaddr)]);
@@ -354,12 +344,7 @@ TEST_F(RoomRecords, TableThatFillsTheSpaceIsWrittenAndOneByteMoreIsRefused) {
     EXPECT_EQ(roomsneeded(full), total);
     EXPECT_EQ(writerooms(full), roomswritten);
     TestImage want = ri.image;
-    long pos = g.roomstart;
-    for (int r = 0; r <= g.roommax; ++r) {
-        want.put(g.roomaddr + 2 * r, bankedlow(pos));
-        want.put(g.roomaddr + 2 * r + 1, bankedhigh(pos));
-        for (char c : full[size_t(r)]) want.put(pos++, static_cast<unsigned char>(c));
-    }
+    want.putpacked(g.roomaddr, g.roomstart, full);
     EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
     EXPECT_FALSE(consolehas("warning"));
 
@@ -391,12 +376,7 @@ TEST_F(RoomRecords, EmptyRecordAfterAFullSpaceIsWrittenWithTheWarning) {
     rooms.push_back("");
     EXPECT_EQ(writerooms(rooms), roomswritten);
     TestImage want = ri.image;
-    long pos = g.roomstart;
-    for (int r = 0; r <= g.roommax; ++r) {
-        want.put(g.roomaddr + 2 * r, bankedlow(pos));
-        want.put(g.roomaddr + 2 * r + 1, bankedhigh(pos));
-        for (char c : rooms[size_t(r)]) want.put(pos++, static_cast<unsigned char>(c));
-    }
+    long pos = want.putpacked(g.roomaddr, g.roomstart, rooms);
     EXPECT_EQ(pos, g.roomend + 1L);
     EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
     EXPECT_TRUE(console("warning: writing room data outside designated space; 0x0A2F0"));

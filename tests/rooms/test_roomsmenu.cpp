@@ -32,6 +32,12 @@ protected:
         o.sharedrecord = shared;
         return qvtest::makeroomimage(o);
     }
+    // The image with no shared record, loaded as the working copy.
+    RoomImage loaded() {
+        RoomImage ri = build(false);
+        loadimage(ri.image);
+        return ri;
+    }
     // Edit menu, Rooms, then input inside the Rooms menu, then out through the
     // Rooms menu and the edit menu.
     void fromeditmenu(const std::string& input) {
@@ -47,8 +53,7 @@ protected:
 };
 
 TEST_F(RoomsMenu, RoomDataSavedUneditedGivesAnImagePackedInRoomOrderBack) {
-    RoomImage ri = build(false);
-    loadimage(ri.image);
+    RoomImage ri = loaded();
     fromeditmenu("key Z\n" + shotline("l.bmp") + "key Enter\n");
     EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
     EXPECT_EQ(g.editedflag, 1);
@@ -82,16 +87,14 @@ TEST_F(RoomsMenu, RoomDataOverANarrowedSpaceIsRefusedAndNothingWritten) {
 
 TEST_F(RoomsMenu, MapsAndNpcDataSavedUnchangedWriteTheSameBytes) {
     for (int item : {3, 6}) {
-        RoomImage ri = build(false);
-        loadimage(ri.image);
+        RoomImage ri = loaded();
         fromeditmenu("key Down " + std::to_string(item) + "\nkey Z\nkey Enter\n");
         EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "") << item;
     }
 }
 
 TEST_F(RoomsMenu, HandMovesWithoutWrappingAndClicksOpenItemsAtOnce) {
-    RoomImage ri = build(false);
-    loadimage(ri.image);
+    RoomImage ri = loaded();
     // Up on the first item stays; Down past the last stays on Encounters.
     fromeditmenu("key Up\nkey Z\n" + shotline("l.bmp") + "key Esc\n" + shotline("m.bmp") +
                  "key Down 9\nkey Up 2\nkey Z\n" + shotline("p.bmp") + "key Esc\n" +
@@ -113,8 +116,7 @@ TEST_F(RoomsMenu, HandMovesWithoutWrappingAndClicksOpenItemsAtOnce) {
 }
 
 TEST_F(RoomsMenu, NpcPicsRunsTheChooserAndTheSlotEditorInTurn) {
-    RoomImage ri = build(false);
-    loadimage(ri.image);
+    RoomImage ri = loaded();
     // Set 2 chosen, its editor cancelled, the chooser again at set 2, left.
     fromeditmenu("key Down 5\nkey Z\nkey Down 2\nkey Z\n" + shotline("e.bmp") + "key Esc\n" + shotline("c.bmp") +
                  "key Z\nkey Esc\nkey Esc\n");
@@ -124,8 +126,7 @@ TEST_F(RoomsMenu, NpcPicsRunsTheChooserAndTheSlotEditorInTurn) {
 }
 
 TEST_F(RoomsMenu, EncountersOpensTheEncountersMenu) {
-    RoomImage ri = build(false);
-    loadimage(ri.image);
+    RoomImage ri = loaded();
     fromeditmenu("key Down 7\nkey Z\n" + shotline("e.bmp") + "key Esc\n" + shotline("m.bmp"));
     EXPECT_TRUE(qvtest::showstext(shot("e.bmp"), " Enc. lists ", 96, 124, g.buttontextcolour));
     EXPECT_TRUE(qvtest::showstext(shot("m.bmp"), " Encounters ", 96, 232, g.buttontextcolour));
@@ -133,8 +134,7 @@ TEST_F(RoomsMenu, EncountersOpensTheEncountersMenu) {
 }
 
 TEST_F(RoomsMenu, LaterItemsDoNothingAndExitLeaves) {
-    RoomImage ri = build(false);
-    loadimage(ri.image);
+    RoomImage ri = loaded();
     runscreen("key Down\nkey Z\nkey Down\nkey Z\nclick 150 160\nclick 150 30\n", [] {
         roomsmenu();
         return 0;
