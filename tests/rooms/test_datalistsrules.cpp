@@ -23,41 +23,17 @@ using qvtest::ManagerImage;
 using qvtest::roomrec;
 using qvtest::wordat;
 
-const std::string m0 = bytesof({0x00, 0x04, 0x10, 0xFF});
-const std::string m1 = bytesof({0x40, 0x00, 0x11, 0x15, 0x0A, 0xFF});
-const std::string l0 = bytesof({0x02, 0x00, 0x0F, 0x03, 0x04, 0x00, 0x10, 0x00, 0x81});
-const std::string l1 = bytesof({0x01, 0x80, 0x05, 0x06, 0x81});
-const std::string lfill = bytesof({0x00, 0x81});
+using namespace qvtest::managerblocks;
 
 class DataListsRules : public qvtest::ScreenTest {
 protected:
-    // Maps: m0, two fillers and m1 as a chain in a 16-byte space; rooms 0, 2
-    // use m0, rooms 1, 3 m1.
-    void mapimage() {
-        qvtest::smallformat(3, 0xC00F);
-        m.chain(g.mapstart, {m0, "\xFF", "\xFF", m1, "\x40"});
-        m.rooms({roomrec(wordat(0xC000)), roomrec(wordat(0xC006)), roomrec(wordat(0xC000)),
-                 roomrec(wordat(0xC006))});
-        loadimage(m.img);
-    }
-    // Entity lists: l0 and an empty list fill region A (11 bytes), l1 and an
-    // empty list begin region B (21 bytes).
-    void entimage() {
-        qvtest::smallformat(3, 0xC00F);
-        g.npc1end = g.npc1start + 10;
-        g.npc2end = g.npc2start + 20;
-        m.chain(g.mapstart, {m0});
-        m.chain(g.npc1start, {l0, lfill});
-        m.chain(g.npc2start, {l1, lfill, std::string(1, 0x05) + std::string(14, '\0')});
-        m.rooms({roomrec(wordat(0xC000), wordat(g.npc1start)), roomrec(wordat(0xC000), wordat(g.npc2start)),
-                 roomrec(wordat(0xC000)), roomrec(wordat(0xC000), wordat(g.npc1start), 0x00)});
-        loadimage(m.img);
-    }
+    // The manager tests' map image (mode 0) or entity-list image.
     void image(int mode) {
         if (mode == 0)
-            mapimage();
+            qvtest::laymapimage(m);
         else
-            entimage();
+            qvtest::layentimage(m);
+        loadimage(m.img);
     }
     // Runs a screen on the input alone; once the input runs out the window
     // closes. Gives the result; left is what of the input it did not take.
