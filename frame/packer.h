@@ -74,8 +74,8 @@ Packing packrun(std::string& image, const PackedRun& run, std::span<const std::s
 // where), when the pointer table lies outside the image, or when the packed
 // entries would cover the pointer table. Otherwise the entries are laid out
 // by packrun (the bank being the space's start's) and every entry's pointer is
-// rewritten; the bytes after the last entry keep what they held. An empty entry takes
-// no bytes and shares its pointer with the entry after it.
+// rewritten; the bytes after the last entry keep what they held. An empty
+// entry takes no bytes and shares its pointer with the entry after it.
 Packing packspace(std::string& image, const PackedSpace& space, std::span<const std::string> entries);
 
 }  // namespace qv
