@@ -23,19 +23,49 @@ long packlimit(const PackedSpace& space, size_t imagesize) {
     return std::min(last, long(imagesize) - 1);
 }
 
-Packing packspace(std::string& image, const PackedSpace& space, std::span<const std::string> entries) {
+Packing packfits(const PackedRun& run, size_t imagesize, std::span<const std::string> entries) {
     Packing p;
     p.needed = packedbytes(entries);
-    p.last = std::max(packlimit(space, image.size()), space.start - 1);
+    const long last = std::min({run.end, run.bank | 0x3FFFL, long(imagesize) - 1});
+    p.last = std::max(last, run.start - 1);
+    if (p.needed > 0) {
+        if (run.start < 0 || run.start < (run.bank & ~0x3FFFL)) return p;
+        if (run.start + p.needed - 1 > p.last) return p;
+    }
+    p.result = packwritten;
+    return p;
+}
+
+Packing packrun(std::string& image, const PackedRun& run, std::span<const std::string> entries,
+                std::vector<long>* at) {
+    if (at) at->clear();
+    Packing p = packfits(run, image.size(), entries);
+    if (p.result != packwritten) return p;
+    if (at) at->reserve(entries.size());
+    long pos = run.start;
+    for (const std::string& e : entries) {
+        if (at) at->push_back(pos);
+        if (!e.empty()) std::copy(e.begin(), e.end(), image.begin() + pos);
+        pos += long(e.size());
+    }
+    return p;
+}
+
+Packing packspace(std::string& image, const PackedSpace& space, std::span<const std::string> entries) {
+    const PackedRun run{space.start, space.end, space.start};
+    Packing p = packfits(run, image.size(), entries);
     const long count = long(entries.size());
     if (count == 0) {
         p.result = packwritten;
         return p;
     }
+    // A pointer cannot name an offset before the image, even for empty entries.
+    const bool laid = p.result == packwritten && space.start >= 0;
+    p.result = packrefused;   // until the pointer table's checks pass too
+    if (!laid) return p;
     const long size = long(image.size());
     const long pointersend = space.pointers + 2 * count;   // one past the last pointer byte
     const long textend = space.start + p.needed;           // one past the last packed byte
-    if (space.start < 0 || textend - 1 > p.last) return p;
     // An empty last entry takes no bytes but still gets a pointer, to where a
     // next entry would start; past the bank of the start or the image's end
     // that pointer cannot be written, it would read back as another offset.
@@ -45,15 +75,12 @@ Packing packspace(std::string& image, const PackedSpace& space, std::span<const 
     // Entries packed over the pointer table would overwrite the pointers just written.
     if (p.needed > 0 && space.start < pointersend && space.pointers < textend) return p;
 
-    long pos = space.start;
+    std::vector<long> at;
+    p = packrun(image, run, entries, &at);
     for (long i = 0; i < count; ++i) {
-        image[size_t(space.pointers + 2 * i)] = char(bankedlow(pos));
-        image[size_t(space.pointers + 2 * i + 1)] = char(bankedhigh(pos));
-        const std::string& e = entries[size_t(i)];
-        if (!e.empty()) std::copy(e.begin(), e.end(), image.begin() + pos);
-        pos += long(e.size());
+        image[size_t(space.pointers + 2 * i)] = char(bankedlow(at[size_t(i)]));
+        image[size_t(space.pointers + 2 * i + 1)] = char(bankedhigh(at[size_t(i)]));
     }
-    p.result = packwritten;
     return p;
 }
 

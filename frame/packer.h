@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -45,14 +46,36 @@ long packedbytes(std::span<const std::string> entries);
 // image, whichever comes first.
 long packlimit(const PackedSpace& space, size_t imagesize);
 
+// A run of entries laid one after another without a pointer table: the
+// space start..end, and the offset whose 16 KB bank the entries must stay in
+// (their pointers, kept elsewhere, reach no further).
+struct PackedRun {
+    long start = 0;
+    long end = 0;
+    long bank = 0;
+};
+
+// The checks of packrun without writing: refused when the entries would pass
+// the space's end, the end of the bank, or the image's end, or, holding any
+// byte, would start before the image or before the bank. Empty entries alone
+// always fit. last is the last offset they may use (start - 1 when none).
+Packing packfits(const PackedRun& run, size_t imagesize, std::span<const std::string> entries);
+
+// The packing part of every designated space: when packfits lets them, the
+// entries are laid one after another from run.start, and at (when given)
+// receives where each begins (an empty entry: where the next one would);
+// refused, the image is untouched and at is left empty.
+Packing packrun(std::string& image, const PackedRun& run, std::span<const std::string> entries,
+                std::vector<long>* at = nullptr);
+
 // Checks the whole table first: it is refused, with the image untouched, when
 // the entries would pass packlimit, when an empty last entry would start past
 // the bank of the space's start or the image's end (its pointer could not say
 // where), when the pointer table lies outside the image, or when the packed
-// entries would cover the pointer table. Otherwise
-// every entry's pointer is rewritten and the entries are laid out from start
-// on; the bytes after the last entry keep what they held. An empty entry takes
-// no bytes and shares its pointer with the entry after it.
+// entries would cover the pointer table. Otherwise the entries are laid out
+// by packrun (the bank being the space's start's) and every entry's pointer is
+// rewritten; the bytes after the last entry keep what they held. An empty
+// entry takes no bytes and shares its pointer with the entry after it.
 Packing packspace(std::string& image, const PackedSpace& space, std::span<const std::string> entries);
 
 }  // namespace qv

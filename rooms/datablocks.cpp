@@ -72,36 +72,56 @@ bool roomsfit(const std::vector<std::string>& rooms, long imagesize) {
     return packspace(image, space, std::span<const std::string>(rooms.data(), count)).result == packwritten;
 }
 
-// Lays out the held blocks of one region (or the map space) from start on:
-// each gets its new word; gives the bytes in layout order.
-std::string layout(DataLists& d, int region, long start) {
-    std::string bytes;
+// Packs the held blocks of one region (or the map space) into the image from
+// start on with the designated-space packer, each block given the word of
+// where it now begins; false, with the image and the words untouched, when
+// they do not fit. needed receives the bytes they take.
+bool packblocks(DataLists& d, std::string& image, int region, long start, long end, long& needed) {
+    std::vector<DataBlock*> held;
+    std::vector<std::string> entries;
     for (DataBlock& b : d.blocks) {
         if (!holds(b) || (d.kind != mapblocks && b.region != region)) continue;
-        b.newword = wordof(start + long(bytes.size()));
-        bytes += b.contents;
+        held.push_back(&b);
+        entries.push_back(b.contents);
     }
-    return bytes;
+    std::vector<long> at;
+    const Packing p = packrun(image, PackedRun{start, end, bankbase(d.kind)}, entries, &at);
+    if (p.result != packwritten) return false;
+    for (size_t k = 0; k < held.size(); ++k) held[k]->newword = wordof(at[k]);
+    needed = p.needed;
+    return true;
 }
 
-bool putrun(RomWriter& w, long start, const std::string& bytes) {
+// The bytes start..start + count - 1 of the packed image into the working copy.
+bool putrun(RomWriter& w, const std::string& image, long start, long count) {
     w.seek(start);
-    for (char c : bytes) w.put(static_cast<unsigned char>(c));
+    for (long k = 0; k < count; ++k) w.put(static_cast<unsigned char>(image[size_t(start + k)]));
     return w.dropped() == 0 && !w.failed();
 }
 
+// Both writers: the blocks packed in a copy of the image, only the packed
+// bytes written back, then the room records re-pointed and written with
+// writerooms. Blocks that do not fit are refused before anything is written.
 int writeblocks(DataLists& d) {
     showworking();
     for (DataBlock& b : d.blocks) b.newword = -1;
+    const long size = romsize();
+    if (size <= 0) return dataunwritten;
+    std::string image(size_t(size), '\0');
+    readromstring(0, image);
+    const bool maps = d.kind == mapblocks;
+    const long starta = maps ? g.mapstart : g.npc1start, enda = maps ? g.mapend : g.npc1end;
+    long neededa = 0, neededb = 0;
+    bool fit = packblocks(d, image, regiona, starta, enda, neededa);
+    if (!maps) fit = fit && packblocks(d, image, regionb, g.npc2start, g.npc2end, neededb);
+    if (!fit) {
+        for (DataBlock& b : d.blocks) b.newword = -1;
+        return dataspaceexceeded;
+    }
     RomWriter w;
     if (!w.ok()) return dataunwritten;
-    bool ok = true;
-    if (d.kind == mapblocks) {
-        ok = putrun(w, g.mapstart, layout(d, regiona, g.mapstart));
-    } else {
-        ok = putrun(w, g.npc1start, layout(d, regiona, g.npc1start));
-        ok = putrun(w, g.npc2start, layout(d, regionb, g.npc2start)) && ok;
-    }
+    bool ok = putrun(w, image, starta, neededa);
+    if (!maps) ok = putrun(w, image, g.npc2start, neededb) && ok;
     ok = w.close() && ok;
     if (!ok) return dataunwritten;
     repointrooms(d);

@@ -117,6 +117,56 @@ TEST(Packer, RefusesBeforeWritingAnything) {
     }
 }
 
+// The packing part alone, as the writers without a pointer table use it: the
+// entries from the start of the run, inside its space, the bank of its bank
+// offset and the image; where each begins; nothing written when refused.
+TEST(Packer, PackRunLaysEntriesInsideTheBankOfItsBankOffset) {
+    struct Case {
+        const char* what;
+        PackedRun run;
+        size_t imagesize;
+        std::vector<std::string> entries;
+        int result;
+        std::vector<long> at;
+    };
+    const Case cases[] = {
+        {"from the start, in order", {0xA2F0, 0xA2FF, 0x985E}, 0x10000, entriesof({3, 0, 2}),
+         packwritten, {0xA2F0, 0xA2F3, 0xA2F3}},
+        {"fills the space exactly", {0xA2F0, 0xA2F8, 0x985E}, 0x10000, entriesof({4, 5}), packwritten,
+         {0xA2F0, 0xA2F4}},
+        {"a byte over the space", {0xA2F0, 0xA2F8, 0x985E}, 0x10000, entriesof({4, 6}), packrefused, {}},
+        {"fills the bank of the bank offset", {0xBFF0, 0xC100, 0x985E}, 0x10000, entriesof({16}), packwritten,
+         {0xBFF0}},
+        {"passes the bank of the bank offset", {0xBFF0, 0xC100, 0x985E}, 0x10000, entriesof({16, 1}), packrefused,
+         {}},
+        {"starts in a later bank than the bank offset's", {0xC000, 0xC100, 0x985E}, 0x10000, entriesof({1}),
+         packrefused, {}},
+        {"starts in an earlier bank", {0x3FF0, 0x3FFF, 0x985E}, 0x10000, entriesof({1}), packrefused, {}},
+        {"passes the end of the image", {0x9F0, 0xFFF, 0x800}, 0xA00, entriesof({8, 9}), packrefused, {}},
+        {"fills the image exactly", {0x9F0, 0xFFF, 0x800}, 0xA00, entriesof({8, 8}), packwritten, {0x9F0, 0x9F8}},
+        {"empty entries alone fit anywhere", {0xC000, 0xBFFF, 0x985E}, 0x10000, entriesof({0, 0}), packwritten,
+         {0xC000, 0xC000}},
+        {"nothing to lay", {0xA2F0, 0xA2FF, 0x985E}, 0x10000, {}, packwritten, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string before = patternimage(c.imagesize);
+        std::string img = before;
+        std::vector<long> at = {-7};
+        Packing p = packrun(img, c.run, c.entries, &at);
+        EXPECT_EQ(p.result, c.result) << c.what;
+        EXPECT_EQ(p.needed, packedbytes(c.entries)) << c.what;
+        EXPECT_EQ(at, c.at) << c.what;
+        EXPECT_EQ(packfits(c.run, c.imagesize, c.entries).result, c.result) << c.what;
+        std::string expected = before;
+        if (c.result == packwritten) {
+            std::string packed;
+            for (const std::string& e : c.entries) packed += e;
+            expected.replace(size_t(c.run.start), packed.size(), packed);
+        }
+        EXPECT_EQ(img, expected) << c.what;
+    }
+}
+
 TEST(Packer, AnEmptyTableWritesNothing) {
     const std::string before = patternimage(0x100);
     std::string img = before;
