@@ -130,7 +130,7 @@ int writeblocks(DataLists& d) {
 
 }  // namespace
 
-long blockoffset(int kind, int word) { return (bankbase(kind) & 0x1C000) | (word & bankmask); }
+long blockoffset(int kind, int word) { return kind == mapblocks ? roommapoffset(word) : roomentoffset(word); }
 
 void readblock(RomReader& file, int kind, long offset, std::string& contents) {
     contents.clear();

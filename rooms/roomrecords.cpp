@@ -43,9 +43,9 @@ long roompointerat(int roomid) { return long(g.roomaddr) + 2L * roomid; }
 
 long roomrecordoffset(int low, int high) { return bankaddr(g.roomstart, high, low); }
 
-long roommapoffset(int mapptr) { return long(g.mapstart & 0x1C000) | (mapptr & 0x3FFF); }
+long roommapoffset(int mapptr) { return bankaddr(g.mapstart, mapptr >> 8, mapptr & 0xFF); }
 
-long roomentoffset(int entptr) { return long(g.npc1start & 0x1C000) | (entptr & 0x3FFF); }
+long roomentoffset(int entptr) { return bankaddr(g.npc1start, entptr >> 8, entptr & 0xFF); }
 
 std::string rebuildroom(const std::string& rec, int flags) {
     const int oldflags = roombyte(rec, roomflagsat);
