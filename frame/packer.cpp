@@ -24,8 +24,12 @@ long packlimit(const PackedSpace& space, size_t imagesize) {
 }
 
 Packing packfits(const PackedRun& run, size_t imagesize, std::span<const std::string> entries) {
+    return packfits(run, imagesize, packedbytes(entries));
+}
+
+Packing packfits(const PackedRun& run, size_t imagesize, long needed) {
     Packing p;
-    p.needed = packedbytes(entries);
+    p.needed = needed;
     const long last = std::min({run.end, run.bank | 0x3FFFL, long(imagesize) - 1});
     p.last = std::max(last, run.start - 1);
     if (p.needed > 0) {

@@ -60,6 +60,8 @@ struct PackedRun {
 // byte, would start before the image or before the bank. Empty entries alone
 // always fit. last is the last offset they may use (start - 1 when none).
 Packing packfits(const PackedRun& run, size_t imagesize, std::span<const std::string> entries);
+// The same for entries that take needed bytes together.
+Packing packfits(const PackedRun& run, size_t imagesize, long needed);
 
 // The packing part of every designated space: when packfits lets them, the
 // entries are laid one after another from run.start, and at (when given)

@@ -52,14 +52,9 @@ void recomputetargets(DataLists& d) {
             d.blocks[size_t(b.defaultentry)].defaulttarget = true;
 }
 
-// Blocks of used bytes packed from start fit when they end by the space's
-// end, the end of the 16 KB bank of base (the words reach no further) and the
-// image's end, and start inside base's bank.
+// Blocks of used bytes packed from start fit as the packer would take them.
 bool fits(long start, long end, long base, long used, long imagesize) {
-    if (used <= 0) return true;
-    if (start < (base & ~bankmask)) return false;
-    long last = std::min({end, base | bankmask, imagesize - 1});
-    return start + used - 1 <= last;
+    return packfits(PackedRun{start, end, base}, size_t(imagesize), used).result == packwritten;
 }
 
 // The room records fit when writerooms would take them: the same packing,
