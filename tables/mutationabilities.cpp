@@ -69,6 +69,10 @@ void drawabilityhelp(const AbilityListEdit& s) {
     drawhelpline(g.displaygrid, s.col == 1 ? " enter:save  esc:cancel  X:auto" : " enter:save  esc:cancel", 0);
 }
 
+// Whether all 64 bytes of the list lie in the working copy: a list that runs
+// past its end (or an image that cannot be read) is not written in part.
+bool listfitsimage() { return g.mutateabil >= 0 && long(g.mutateabil) + mutationlistbytes <= romsize(); }
+
 enum class Act { none, redraw, choose, uses, autouses, save, cancel };
 
 // What the last input asks for; e is the entry it applies to.
@@ -170,7 +174,13 @@ int editmutationabilities() {
             s.list.uses[i] = s.own[i];
             s.changed = true;
             break;
-        case Act::save: putromstring(int(g.mutateabil), encodeabilitylist(s.list)); return 0;
+        case Act::save:
+            if (listfitsimage()) {
+                putromstring(int(g.mutateabil), encodeabilitylist(s.list));
+                return 0;
+            }
+            showok("This list lies", "past the image", 88, 88, 2);
+            break;
         case Act::cancel:
             if (!s.changed || g.quitflag) return 1;
             if (askyesno("Abandon edits ", "   to list?   ", 92, 88, 2) == 0) return 1;

@@ -149,4 +149,18 @@ TEST_F(MutationScreens, ANewAbilityOrAutoClearsTheMark) {
     }
 }
 
+// A list whose last bytes would lie past the end of the image: Save writes
+// none of it, says why and stays in the editor with the edits.
+class MutationListPastTheImage : public MutationScreens {
+protected:
+    size_t imagesize() const override { return size_t(g.mutateabil) + 40; }
+};
+
+TEST_F(MutationListPastTheImage, SaveWritesNothing) {
+    EXPECT_EQ(list("key Right\nkey Z\ntype 9\nkey Enter\nkey Enter\nSHOT\nkey Enter\nkey Esc\nkey Enter\n"), 1);
+    EXPECT_TRUE(qvtest::showsdialog(shot, "This list lies", "past the image", 88, 88));
+    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+}
+
 }  // namespace
