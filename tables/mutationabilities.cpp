@@ -91,15 +91,19 @@ Act readaction(AbilityListEdit& s, int& e) {
             if (s.top < lasttop) ++s.top;
             return Act::redraw;
         }
+        // The column boxes reach 4 pixels below the last row's band: nothing there.
+        int row = -1;
+        Act a = Act::none;
         if (x >= 88 && x <= 191 && y >= 88 && y <= 235) {
-            e = s.top + (y - 88) / 16;
-            return Act::choose;
+            row = bandrow(y, 88, 16, pagerows);
+            a = Act::choose;
+        } else if (x >= 200 && x <= 231 && y >= 92 && y <= 235) {
+            row = bandrow(y, 92, 16, pagerows);
+            a = Act::uses;
         }
-        if (x >= 200 && x <= 231 && y >= 92 && y <= 235) {
-            e = s.top + (y - 92) / 16;
-            return Act::uses;
-        }
-        return Act::none;
+        if (row < 0) return Act::none;
+        e = s.top + row;
+        return a;
     }
     switch (keycode()) {
     case VK_UP:

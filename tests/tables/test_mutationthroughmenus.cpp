@@ -228,8 +228,10 @@ TEST_F(MutationThroughMenus, TheAbilityListIsWrittenWholeOnSave) {
         // Down past row 8 scrolls to the last page (entries 23..31) and no further.
         {"last entry", "key Down 40\nkey Right\nkey Z\ntype 7\nkey Enter\nkey Up 8\nkey Up\nkey X\nclick 90 40\n", true,
          listwith({{31, abilityof(31), 7}, {22, abilityof(22), qvtest::ownuses(abilityof(22))}}), false},
-        // Clicks: the scroll areas, a name and a uses box of the page scrolled by one.
-        {"clicks", "click 60 240\nclick 60 240\nclick 119 80\nclick 150 100\nkey Tab\ntype 05\nkey Enter\nkey Z\n"
+        // Clicks: the scroll areas, a name and a uses box of the page scrolled by
+        // one. The strip under the last name row, and the same on the last page,
+        // does nothing.
+        {"clicks", "click 150 232\nkey Down 40\nclick 191 235\nkey Up 31\nclick 60 240\nclick 60 240\nclick 119 80\nclick 150 100\nkey Tab\ntype 05\nkey Enter\nkey Z\n"
                    "click 231 235\ntype 12\nkey Enter\nkey Enter\n",
          true, listwith({{1, 0x05, 5}, {9, abilityof(9), 12}}), false},
         {"esc unchanged", "key Esc\n", false, "", false},
