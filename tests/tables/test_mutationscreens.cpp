@@ -99,6 +99,8 @@ TEST_F(MutationScreens, AbilityListFirstPage) {
     EXPECT_TRUE(text("Ability", 128, 72, g.paneltextcolour));
     EXPECT_TRUE(text("Learn", 196, 72, g.paneltextcolour));
     EXPECT_TRUE(text("with", 200, 80, g.paneltextcolour));
+    EXPECT_TRUE(text("Most to least likely", 56, 56, g.paneltextcolour));
+    EXPECT_TRUE(text(" arrows:move  Z:edit  LMB:select", 0, 272, g.helplinetextcolour));
     EXPECT_TRUE(text(" enter:save  esc:cancel", 0, 280, g.helplinetextcolour));
     EXPECT_FALSE(text(" enter:save  esc:cancel  X:auto", 0, 280, g.helplinetextcolour));
     // No scroll-up button on the first page; the scroll-down one shows.

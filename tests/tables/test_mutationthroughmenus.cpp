@@ -8,9 +8,11 @@
 #include "frame/editmenu.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "frame/workingcopy.h"
 #include "tables/mutations.h"
 #include "tests/fixtures/mutation.h"
 #include "tests/fixtures/screen.h"
+#include "tests/fixtures/waithook.h"
 #include "tests/harness.h"
 #include "wiring.h"
 
@@ -118,6 +120,11 @@ TEST_F(MutationThroughMenus, FrequenciesAreWrittenAndShownWithTheirShares) {
                 << r.what << i;
             EXPECT_EQ(qvtest::showsglyph(s, '?', 176, y, g.warningcolour), r.marked[size_t(i)]) << r.what << i;
         }
+        EXPECT_TRUE(qvtest::showstext(s, "   Exit   ", 32, 52, g.buttontextcolour)) << r.what;
+        EXPECT_TRUE(qvtest::showstext(s, "Effect", 32, 72, g.paneltextcolour)) << r.what;
+        EXPECT_TRUE(qvtest::showstext(s, "Freq.", 200, 72, g.paneltextcolour)) << r.what;
+        EXPECT_TRUE(qvtest::showstext(s, " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour)) << r.what;
+        EXPECT_TRUE(qvtest::showstext(s, " esc:exit", 0, 280, g.helplinetextcolour)) << r.what;
         EXPECT_TRUE(qvtest::showstext(s, "leftover (no effect)", 32, 216, g.paneltextcolour)) << r.what;
         EXPECT_TRUE(qvtest::showstext(s, rightjustified(r.leftover, 3) + "/256", 200, 216, g.paneltextcolour))
             << r.what;
@@ -188,6 +195,12 @@ TEST_F(MutationThroughMenus, AMinimumAboveTheMaximumIsMarked) {
         EXPECT_TRUE(qvtest::showsglyph(s, '~', 208, r.y, g.paneltextcolour)) << r.hex;
         EXPECT_EQ(qvtest::showsglyph(s, '?', 136, r.y, g.warningcolour), r.marked) << r.hex;
     }
+    EXPECT_TRUE(qvtest::showstext(s, "   Exit   ", 32, 84, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "Effect", 32, 104, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "Min", 168, 104, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "Max", 224, 104, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, " arrows:move  Z:edit  LMB:select", 0, 272, g.helplinetextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, " esc:cancel", 0, 280, g.helplinetextcolour));
     const char* const labels[] = {"Gain H", "Gain S", "Gain D", "Gain A", "Gain M"};
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(qvtest::showstext(s, labels[i], 32, 120 + 16 * i, g.paneltextcolour));
 }
@@ -252,6 +265,23 @@ TEST_F(MutationThroughMenus, TheAbilityListIsWrittenWholeOnSave) {
             EXPECT_TRUE(qvtest::showsdialog(shotof("ASK"), "Abandon edits ", "   to list?   ", 92, 88)) << r.what;
         }
     }
+}
+
+TEST_F(MutationThroughMenus, SaveWritesEveryEntryOfTheCopy) {
+    // Once the list is open, its 64 bytes in the working copy are overwritten;
+    // Save puts back every entry of the copy read at entry, the uses -1 and -2
+    // of entries 30 and 31 as FF and FE.
+    bool scribbled = false;
+    qvtest::WaitHook hook([&](size_t) {
+        if (scribbled || !qvtest::showstext(qvtest::shown(), "Most to least likely", 56, 56, g.paneltextcolour)) return;
+        for (int k = 0; k < 64; ++k) writerombyte(int(g.mutateabil) + k, 0x5A);
+        scribbled = true;
+    });
+    run("key Down 2\nkey Z\nkey Enter\n");
+    EXPECT_TRUE(scribbled);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+    EXPECT_EQ(rombyte(int(g.mutateabil) + 61), 0xFF);
+    EXPECT_EQ(rombyte(int(g.mutateabil) + 63), 0xFE);
 }
 
 TEST_F(MutationThroughMenus, ClosingTheAbilityListWritesNothingAndDoesNotAsk) {
