@@ -6,6 +6,10 @@
 #include "frame/optionchooser.h"
 #include "frame/values.h"
 #include "platform/platform.h"
+#include "rooms/exitlist.h"
+#include "rooms/exits.h"
+#include "rooms/roomrecords.h"
+#include "rooms/roomview.h"
 #include "rooms/textresponses.h"
 #include "tables/encchooser.h"
 #include "tables/encpreview.h"
@@ -43,6 +47,34 @@ void drawtypechooser(const std::vector<int>& kinds, int top) {
         drawtext(c, responsetypename(kinds[top + r]), 104, 68 + 16 * r, g.listtextcolour);
     drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
     drawhelpline(c, " esc:cancel", 0);
+}
+
+// The room an exit or local-exit response leads to, at the exit's cell.
+void previewexit(int kind, int a, int b, int helplines, int roomid, std::vector<std::string>& rooms,
+                 const std::string& entlist) {
+    if (roomid < 0 || roomid >= static_cast<int>(rooms.size())) {
+        showok("Invalid roomID", "Cannot preview", 88, 88, helplines);
+        return;
+    }
+    const int n = kind == responseexit ? responseexitid(a, b) : localexitid(roomexit0(rooms, roomid), b);
+    if (n < 0 || n > g.exitmax) {
+        showok("   Invalid    ", "   exitID     ", 92, 92, helplines);
+        return;
+    }
+    std::string exit;
+    readexit(n, exit);
+    const int room = static_cast<unsigned char>(exit[0]);
+    if (room >= static_cast<int>(rooms.size())) {
+        showok("Invalid roomID", " in exit data ", 92, 88, helplines);
+        return;
+    }
+    RoomFields f;
+    decoderoom(rooms[room], f);
+    // Unsaved entity edits of the room being edited show in its own preview.
+    if (room == roomid && !entlist.empty()) f.npcdata = entlist;
+    int x = static_cast<unsigned char>(exit[1]), y = static_cast<unsigned char>(exit[2]);
+    int scheme = g.schemeclassic;
+    viewroom(room, f.map, f.npcdata, f.gset, f.sset, f.npcset, 0, viewposition, x, y, scheme);
 }
 
 }  // namespace
@@ -124,6 +156,24 @@ int editresponseid(int kind, int& a, int& b, int roomid, std::vector<std::string
         b = withhighbits(b, v);
         return 0;
     }
+    case responseexit: {
+        int id = responseexitid(a, b);
+        if (exitlist(id, exitsany, roomid, rooms) != 0) return 1;
+        setresponseexit(id, a, b);
+        return 0;
+    }
+    case responselocalexit: {
+        const int exit0 = roomexit0(rooms, roomid);
+        int id = localexitid(exit0, b);
+        if (exitlist(id, exitslocal, roomid, rooms) != 0) return 1;
+        const int k = localexitk(exit0, id);
+        if (k < 0) {
+            showok("  Cannot use  ", "  this exit   ", 88, 92, helplines);
+            return 1;
+        }
+        b = k;
+        return 0;
+    }
     case responsespecial: {
         int code = b & 0xFF;
         if (pickspecial(code) != 0) return 1;
@@ -131,7 +181,6 @@ int editresponseid(int kind, int& a, int& b, int roomid, std::vector<std::string
         return 0;
     }
     default:
-        (void)roomid, (void)rooms, (void)helplines;
         platform::consoleLine("no edit for this response pcx");
         return 1;
     }
@@ -144,7 +193,9 @@ void previewresponse(int kind, int a, int b, int helplines, int roomid, std::vec
     case responseevent: previewtextresponse(kind, a, b, roomid, rooms, entlist, texts); return;
     case responseshop: previewshopid(b & 0xFF); return;
     case responsefight: previewenc(b & 0xFF); return;
-    default: (void)helplines; showok("No preview for", "  this type   ", 88, 92, 2); return;
+    case responseexit:
+    case responselocalexit: previewexit(kind, a, b, helplines, roomid, rooms, entlist); return;
+    default: showok("No preview for", "  this type   ", 88, 92, 2); return;
     }
 }
 
