@@ -1,5 +1,8 @@
 #include "rooms/roomsmenu.h"
 
+#include <string>
+#include <vector>
+
 #include "frame/buttonmenu.h"
 #include "frame/draw.h"
 #include "frame/values.h"
@@ -9,6 +12,7 @@
 #include "rooms/npcpicchooser.h"
 #include "rooms/npcpiceditor.h"
 #include "rooms/roomlist.h"
+#include "rooms/roomrecords.h"
 #include "tables/encountermenu.h"
 #include "text/gametext.h"
 
