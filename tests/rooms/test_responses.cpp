@@ -7,7 +7,9 @@
 
 #include "frame/draw.h"
 #include "frame/values.h"
+#include "rooms/entities.h"
 #include "rooms/responses.h"
+#include "rooms/roomview.h"
 #include "text/gametext.h"
 #include "tests/fixtures/encounters.h"
 #include "tests/fixtures/rooms.h"
@@ -252,6 +254,26 @@ TEST_F(ResponseScreens, ExitPreviewShowsTheDestinationRoom) {
         EXPECT_TRUE(qvtest::showstext(s, "   Exit   ", 64, 24, g.buttontextcolour)) << kind;
         EXPECT_TRUE(qvtest::showstext(s, "07", 200, 212, g.fieldtextcolour)) << kind;
     }
+}
+
+TEST_F(ResponseScreens, ExitPreviewShowsUnsavedEntitiesOfTheRoomBeingEdited) {
+    // An NPC at the exit's cell (3, 4) of room 7, the destination of exit 0x154.
+    const std::string entlist = "\x01" + newentityrecord(EntityKind::normal, 3, 4) + "\x81";
+    auto window = [&](int roomid, const std::string& list) {
+        runscreen(shotline("w.bmp") + "key Esc\n", [&] {
+            previewresponse(responseexit, 0x06, 0x54, 2, roomid, rooms, list, texts);
+            return 0;
+        });
+        platform::GridData s = shot("w.bmp");
+        std::vector<platform::Colour> px;
+        for (int y = roomviewbox::viewy; y < roomviewbox::viewy + roomviewbox::viewh; ++y)
+            for (int x = roomviewbox::viewx; x < roomviewbox::viewx + roomviewbox::vieww; ++x) px.push_back(s.at(x, y));
+        return px;
+    };
+    const std::vector<platform::Colour> stored = window(7, "");
+    EXPECT_NE(window(7, entlist), stored);
+    EXPECT_EQ(window(editroom, entlist), stored);   // another room's edits are not shown
+    EXPECT_EQ(window(editroom, ""), stored);
 }
 
 }  // namespace
