@@ -125,7 +125,7 @@ int pickresponsetype(int& kind, int mode) {
     }
 }
 
-int editresponseid(int kind, int& a, int& b, int roomid, std::vector<std::string>& rooms, int helplines) {
+int editresponseid(int kind, int& a, int& b, int roomid, const std::vector<std::string>& rooms, int helplines) {
     switch (kind) {
     case responsespeech:
     case responseevent: return edittextresponse(kind, a, b);
