@@ -253,6 +253,10 @@ TEST_F(ResponseScreens, ExitPreviewShowsTheDestinationRoom) {
         platform::GridData s = shot("v.bmp");
         EXPECT_TRUE(qvtest::showstext(s, "   Exit   ", 64, 24, g.buttontextcolour)) << kind;
         EXPECT_TRUE(qvtest::showstext(s, "07", 200, 212, g.fieldtextcolour)) << kind;
+        // The exit's cell (3, 4) under the cursor, in the classic scheme.
+        EXPECT_TRUE(qvtest::showstext(s, "X03", 160, 20, g.paneltextcolour)) << kind;
+        EXPECT_TRUE(qvtest::showstext(s, "Y04", 200, 20, g.paneltextcolour)) << kind;
+        EXPECT_TRUE(qvtest::showstext(s, "classic", 112, 244, g.fieldtextcolour)) << kind;
     }
 }
 
