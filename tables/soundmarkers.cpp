@@ -18,7 +18,9 @@ SoundTable soundtable(int mode) {
 
 int soundids(const SoundTable& t) { return t.last >= t.first ? t.last - t.first + 1 : 0; }
 
-int soundpointerplace(const SoundTable& t, SoundMarker m) { return t.addr + (m.id - t.first) * 2 * t.pointers + 2 * m.j; }
+int soundpointerplace(const SoundTable& t, SoundMarker m) {
+    return t.addr + (m.id - t.first) * 2 * t.pointers + 2 * m.j;
+}
 
 SoundPointers readsoundpointers(const SoundTable& t) {
     SoundPointers ptrs(size_t(soundids(t)), {0, 0, 0});

@@ -37,7 +37,8 @@ protected:
         for (int i = 0; i < 2; ++i) {
             std::string mark = "SHOT" + std::to_string(i + 1);
             std::remove(file(i).c_str());
-            if (size_t at = input.find(mark); at != std::string::npos) input.replace(at, mark.size(), "shot " + file(i));
+            size_t at = input.find(mark);
+            if (at != std::string::npos) input.replace(at, mark.size(), "shot " + file(i));
         }
         int result = runscreen(input, [mode] { return editsounddata(mode); });
         for (int i = 0; i < 2; ++i) shot[i] = readshot(file(i));
@@ -73,8 +74,9 @@ protected:
         if (label.empty()) {
             if (field != palettecolour(g.panelcolour) || line != palettecolour(g.panelcolour)) bad += "field ";
         } else {
-            if (field != palettecolour(g.fieldcolour) || s.at(271, y + 9) != palettecolour(g.fieldcolour)) bad += "field ";
-            if (line != palettecolour(g.dividercolour) || s.at(104, y + 3) != palettecolour(g.dividercolour)) bad += "line ";
+            platform::Colour fc = palettecolour(g.fieldcolour), dc = palettecolour(g.dividercolour);
+            if (field != fc || s.at(271, y + 9) != fc) bad += "field ";
+            if (line != dc || s.at(104, y + 3) != dc) bad += "line ";
             bool text = label == ".." ? showsglyph(s, g.dotsglyph, 200, y, g.fieldtextcolour)
                                       : showstext(s, label, 200, y, g.fieldtextcolour);
             if (!text) bad += "label ";

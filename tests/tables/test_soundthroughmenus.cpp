@@ -108,7 +108,8 @@ TEST_F(SoundThroughMenus, EachRunWritesExactlyItsBytes) {
          jumpto(s + 15) + "key Right\nkey Z\nkey Down 2\nkey Z\nkey Up 2\nkey Z\nkey Down\nkey Z\nkey Esc\n",
          pointer(1, 5, 1, s + 16)},
         // Left: no move, so the byte edit goes to the byte itself.
-        {"chooser left", 1, jumpto(s + 15) + "key Right\nkey Z\nkey Esc\nkey Left\nkey Z\ntype 22\nkey Enter\nkey Esc\n",
+        {"chooser left", 1,
+         jumpto(s + 15) + "key Right\nkey Z\nkey Esc\nkey Left\nkey Z\ntype 22\nkey Enter\nkey Esc\n",
          {{s + 15, 0x22}}},
         // The six markers of one byte: the chooser scrolled to its end gives music 11c.
         {"chooser scrolled", 0,
@@ -146,7 +147,8 @@ TEST_F(SoundThroughMenus, PutDownsPastTheBankAreRefused) {
     const std::vector<SoundRun> runs = {
         {"past the bank, then before it", 1, "key Right\nkey Z\nkey Down 8\nkey Z\nkey Up\nkey Z\nkey Esc\n",
          pointer(1, 1, 0, s + 7)},
-        {"the last byte of the region", 1, "key Right\nkey Down\nkey Z\n" + jumpto(0x1C00F) + "key Z\nkey Esc\nkey Esc\n",
+        {"the last byte of the region", 1,
+         "key Right\nkey Down\nkey Z\n" + jumpto(0x1C00F) + "key Z\nkey Esc\nkey Esc\n",
          {}},
         {"a byte edit past the bank", 1, "key Down 8\nkey Z\ntype 99\nkey Enter\nkey Esc\n", {{0x1C000, 0x99}}},
     };
