@@ -155,4 +155,20 @@ TEST_F(SoundThroughMenus, PutDownsPastTheBankAreRefused) {
     runall(img, runs);
 }
 
+// A pointer that resolves past the region's end marks a row that shows no
+// field and is not picked up, by key or by click: Z that follows lands on the
+// byte as an edit, not as a put-down.
+TEST_F(SoundThroughMenus, PickUpsPastTheRegionsEndDoNothing) {
+    qvtest::TestImage img;
+    qvtest::putsound(img);
+    const long me = g.musicend;
+    qvtest::putsoundpointer(img, 0, 4, 0, me + 1);
+    const std::string editend = "key Left\nkey Up\nkey Z\ntype 44\nkey Enter\nkey Esc\n";
+    const std::vector<SoundRun> runs = {
+        {"by key", 0, jumpto(me) + "key Right\nkey Down\nkey Z\n" + editend, {{me, 0x44}}},
+        {"by click", 0, jumpto(me) + "click 200 72\nkey Down\n" + editend, {{me, 0x44}}},
+    };
+    runall(img, runs);
+}
+
 }  // namespace
