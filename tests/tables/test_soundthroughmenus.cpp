@@ -121,6 +121,9 @@ TEST_F(SoundThroughMenus, EachRunWritesExactlyItsBytes) {
          "click 200 72\nclick 271 88\nclick 103 51\nclick 72 52\nkey Esc\n", pointer(0, 0, 1, m)},
         {"a click on a row without markers keeps the moved one", 0,
          "key Right\nkey Down\nkey Z\nclick 200 56\nclick 80 120\nkey Esc\n", pointer(0, 0, 0, m + 4)},
+        // The last row's band reaches below the list, to y 243, in the marker column.
+        {"a click low on the last row's marker", 0, jumpto(me - 11) + "click 230 243\nclick 80 212\nkey Esc\n",
+         pointer(0, 17, 2, me - 1)},
         {"a click on the byte edits it", 0, "click 90 88\ntype 3C\nkey Enter\nclick 20 20\n", {{m + 2, 0x3C}}},
         // Below the list and left of it nothing; the scroll-down bar, then the
         // second row gives music 10c.
