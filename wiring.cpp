@@ -17,6 +17,7 @@
 #include "rooms/roomsmenu.h"
 #include "tables/shopchooser.h"
 #include "tables/mutationmenu.h"
+#include "tables/soundmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
 
@@ -52,6 +53,7 @@ void wirescreens() {
     animationscreens().editseqlist = [](SeqTable& bytes, SeqTable& types) { return editseqlist(bytes, types); };
     e.pickshop = [](int& shopid, int editmode) { return pickshop(shopid, editmode); };
     e.mutationmenu = [] { mutationmenu(); };
+    e.soundmenu = [] { soundmenu(); };
 }
 
 }  // namespace qv
