@@ -192,6 +192,7 @@ TEST_F(MeatCalc, ChangingTheCharacters) {
     EXPECT_EQ(calculate("click 48 24\n"), 1);
     EXPECT_EQ(calculate("click 127 39\n"), 1);
     EXPECT_EQ(calculate("close\n"), 1);
+    EXPECT_EQ(calculate("key Z\nclose\n"), 1);
     EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
 }
 
@@ -243,6 +244,7 @@ TEST_F(MeatCalc, PickModeChoosesOrClearsTheOutcome) {
         {0x30, "key Z\nkey Z\n", 0, 0},
         {5, "click 48 56\nclick 200 100\nclick 200 130\nkey Up\nkey Down\nclick 48 24\n", 1, 5},
         {5, "close\n", 1, 5},
+        {5, "key Z\nclose\n", 1, 5},   // closed in the outcome lists: no choice, the calculator ends too
     };
     for (auto& c : cases) {
         int outcome = c.outcome;

@@ -49,6 +49,7 @@ TEST_F(OutcomeLists, EditModeWritesEachChosenCharacterAtOnce) {
     EXPECT_EQ(edit("key Enter\nkey Esc\nkey Esc\n", 5), 1);
     EXPECT_EQ(edit("click 104 32\n", 5), 1);
     EXPECT_EQ(edit("click 183 47\n", 5), 1);
+    EXPECT_EQ(edit("key Z\nclose\n", 5), 1);   // closed in the picker: nothing written
     EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
 }
 
@@ -116,6 +117,7 @@ TEST_F(OutcomeLists, ChooseModeHandsBackTheListShown) {
         {7, "click 150 60\nkey Right\nkey Z\nkey Esc\n", 1, 7},   // No in the question
         {7, "click 96 52\nkey Esc\nkey Right\nclick 191 67\nkey Z\n", 0, 8},
         {0, "close\n", 1, 0},
+        {7, "click 150 60\nclose\n", 1, 7},   // closed at the question: nothing chosen
     };
     for (const Case& c : cases) {
         int list = c.list;
