@@ -1,0 +1,185 @@
+// The combinations editor, reached through the edit menu's "   Meat   " and
+// the Meat menu's " Combinations ": the grid is edited in memory and Save
+// writes the whole table; each run compares the whole working copy.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "frame/editmenu.h"
+#include "frame/values.h"
+#include "tables/meattableeditor.h"
+#include "tables/meattables.h"
+#include "tests/fixtures/meat.h"
+#include "tests/fixtures/pictures.h"
+#include "tests/fixtures/screen.h"
+#include "tests/harness.h"
+#include "wiring.h"
+
+namespace {
+
+using namespace qv;
+using qvtest::diffs;
+using qvtest::readshot;
+using qvtest::showstext;
+using qvtest::TestImage;
+
+// Edit menu: Down to "Characters", Right to "   Meat   ", Z; Z on " Combinations ".
+const std::string combinations = "key Down\nkey Right\nkey Z\nkey Z\n";
+
+int cx(int c) { return 32 + 8 * c; }
+int cy(int r) { return 52 + 8 * r; }
+
+class MeatGrid : public qvtest::MeatScreenTest {
+protected:
+    void change(TestImage& i) override {
+        setcell(i, 2, 5, 0x18);
+        setcell(i, 0, 1, 24);     // "y"
+        setcell(i, 0, 2, 0xFF);   // "-"
+        setcell(i, 0, 3, 0);      // "a"
+        setcell(i, 0, 4, 0x30);   // a list past outcomemax: "?"
+    }
+    void SetUp() override {
+        MeatScreenTest::SetUp();
+        wirescreens();
+    }
+    static void setcell(TestImage& i, int r, int c, int v) { i.put(meatcelloffset(r, c), v); }
+    std::string file(const char* name) const { return dir.file(name); }
+    // From the edit menu into the editor, then keys (ASK takes a shot of the
+    // question, SHOT one of the editor); a shot of the Meat menu afterwards,
+    // then out of both menus.
+    void run(const std::string& keys) {
+        std::string input = keys;
+        for (auto [word, name] : {std::pair{"ASK", "ask.bmp"}, std::pair{"SHOT", "grid.bmp"}}) {
+            size_t at = input.find(word);
+            if (at != std::string::npos) input.replace(at, std::string(word).size(), "shot " + file(name));
+            std::remove(file(name).c_str());
+        }
+        std::remove(file("menu.bmp").c_str());
+        runscreen(combinations + input + "shot " + file("menu.bmp") + "\nkey Esc\nkey Esc\n",
+                  [] { return editmenu(); });
+    }
+    bool inmeatmenu() const {
+        platform::GridData s = readshot(file("menu.bmp"));
+        return showstext(s, " Combinations ", 88, 100, g.buttontextcolour) &&
+               showstext(s, "  Calculator  ", 88, 196, g.buttontextcolour);
+    }
+};
+
+struct GridRun {
+    const char* what;
+    const char* keys;
+    std::vector<std::array<int, 3>> cells;   // (row, column, value) written
+    int edited;
+    bool asks;
+    char origin = 0;   // the label SHOT shows in cell (0, 0), if any
+};
+
+TEST_F(MeatGrid, EachRunWritesTheTableOrNothing) {
+    EXPECT_EQ(meatcelloffset(2, 5), 0xB012);
+    const GridRun runs[] = {
+        {"B on (2, 5), then Enter", "key Down 2\nkey Right 5\nkey B\nkey Enter\n", {{2, 5, 0x00}}, 1, false},
+        {"B steps y, - and a", "key Right\nkey B\nkey Right\nkey B\nkey Right\nkey B\nkey Enter\n",
+         {{0, 1, 0}, {0, 2, 0}, {0, 3, 1}}, 1, false},
+        {"B on a list past outcomemax wraps by the modulus", "key Right 4\nkey B\nkey Enter\n", {{0, 4, 0x31 % 25}}, 1,
+         false},
+        {"N then Esc asks; Yes writes nothing", "key N\nkey Esc\nASK\nkey Z\n", {}, 0, true},
+        {"N then Esc, No keeps the change for Enter", "key N\nkey Esc\nASK\nkey Right\nkey Z\nSHOT\nkey Enter\n",
+         {{0, 0, 0xFF}}, 1, true, '-'},
+        {"B then Cancel asks; Yes writes nothing", "key B\nclick 104 20\nASK\nkey Z\n", {}, 0, true},
+        {"B twice back to the old value still asks", "key Right 3\nkey B\nkey N\nkey Right\nkey Left\nkey Esc\nASK\nkey Z\n",
+         {}, 0, true},
+        {"unchanged Esc leaves at once", "key Esc\n", {}, 0, false},
+        {"unchanged Cancel leaves at once", "click 167 35\n", {}, 0, false},
+        {"Enter writes the table unchanged", "key Enter\n", {}, 1, false},
+        {"the Save button writes", "key Down 2\nkey Right 5\nkey N\nclick 87 35\n", {{2, 5, 0xFF}}, 1, false},
+        {"the cursor stops at the edges", "key Up\nkey Left\nkey N\nkey Down 30\nkey Right 40\nkey N\nkey Enter\n",
+         {{0, 0, 0xFF}, {24, 28, 0xFF}}, 1, false},
+        {"H and Tab edit nothing", "key H\nkey Tab\nkey H\nkey Tab\nkey Esc\n", {}, 0, false},
+        {"a click at x 270 edits nothing", "click 270 60\nclick 279 267\nkey Esc\n", {}, 0, false},
+    };
+    for (const GridRun& r : runs) {
+        loadimage(img);
+        run(r.keys);
+        TestImage want = img;
+        for (auto [row, col, v] : r.cells) setcell(want, row, col, v);
+        EXPECT_EQ(diffs(workingcopy(), want.bytes), "") << r.what;
+        EXPECT_EQ(g.editedflag, r.edited) << r.what;
+        EXPECT_TRUE(inmeatmenu()) << r.what;
+        platform::GridData ask = readshot(file("ask.bmp"));
+        EXPECT_EQ(qvtest::showsdialog(ask, "Abandon edits ", "  to table?   ", 92, 92), r.asks) << r.what;
+        if (r.origin) {
+            EXPECT_TRUE(qvtest::showsglyph(readshot(file("grid.bmp")), r.origin, cx(0), cy(0), g.fieldtextcolour))
+                << r.what;
+        }
+    }
+}
+
+TEST_F(MeatGrid, Face) {
+    loadimage(img);
+    run("key Down 2\nkey Right 5\nSHOT\nkey H\nkey Right 3\nkey N\nkey Esc\nASK\nkey Right\nkey Z\nkey Up 2\nshot " +
+        file("hand.bmp") + "\nkey Esc\nkey Z\n");
+    platform::GridData s = readshot(file("grid.bmp"));
+    EXPECT_TRUE(showstext(s, "  Save  ", 24, 24, g.buttontextcolour));
+    EXPECT_TRUE(showstext(s, " Cancel ", 104, 24, g.buttontextcolour));
+    EXPECT_TRUE(showstext(s, " arrows:move  Z:edit  LMB:select", 0, 272, g.helplinetextcolour));
+    EXPECT_TRUE(showstext(s, " esc:exit  enter:save  tab:pics", 0, 280, g.helplinetextcolour));
+    // The headers: eater flavours A..Y down the side, meat flavours A..Y and 1..4 across.
+    EXPECT_TRUE(showstext(s, "ABCDEFGHIJKLMNOPQRSTUVWXY1234", 32, 44, g.indextextcolour));
+    for (int r = 0; r < 25; ++r) EXPECT_TRUE(qvtest::showsglyph(s, flavourchar(r), 24, cy(r), g.indextextcolour)) << r;
+    // Cells: their outcome labels.
+    for (auto [c, label] : {std::pair{1, 'y'}, {2, '-'}, {3, 'a'}, {4, '?'}})
+        EXPECT_TRUE(qvtest::showsglyph(s, label, cx(c), cy(0), g.fieldtextcolour)) << c;
+    EXPECT_TRUE(qvtest::showsglyph(s, outcomechar(qvtest::meatcell(24, 28)), cx(28), cy(24), g.fieldtextcolour));
+    // The info box names the cursor's cell; the pictures panel is hidden.
+    EXPECT_TRUE(showstext(s, "C+F=y", 216, 24, g.infotextcolour));
+    EXPECT_TRUE(qvtest::showsbox(s, '+', 184, 24, g.buttoncolour, g.buttontextcolour));
+    // The outline cursor from (72, 68) to (80, 76); the grid lines elsewhere.
+    for (int i = 0; i <= 8; ++i) {
+        EXPECT_EQ(s.at(cx(5) + i, cy(2)), colour(g.cursorcolour)) << i;
+        EXPECT_EQ(s.at(cx(5) + i, cy(2) + 8), colour(g.cursorcolour)) << i;
+        EXPECT_EQ(s.at(cx(5), cy(2) + i), colour(g.cursorcolour)) << i;
+        EXPECT_EQ(s.at(cx(5) + 8, cy(2) + i), colour(g.cursorcolour)) << i;
+    }
+    EXPECT_EQ(s.at(cx(6) + 4, cy(2)), colour(g.gridlinecolour));
+    EXPECT_EQ(s.at(24, 252), colour(g.gridlinecolour));
+    EXPECT_EQ(s.at(264, 44), colour(g.gridlinecolour));
+    EXPECT_EQ(s.at(263, 251), colour(g.fieldcolour));
+    // In hand style the hand stands 16 left of the cursor's cell: (72, 52) for cell (0, 8).
+    platform::GridData h = readshot(file("hand.bmp"));
+    EXPECT_NE(h.at(cx(8) - 16 + 4, cy(0) + 4), s.at(cx(8) - 16 + 4, cy(0) + 4));
+    EXPECT_EQ(h.at(cx(8), cy(0) + 8), colour(g.gridlinecolour));   // no outline
+}
+
+// The pictures panel sits below the cursor's row in the upper half of the
+// grid and above it in the lower half, with the pictures of both flavours.
+TEST_F(MeatGrid, PicturesPanel) {
+    struct Case {
+        int row;
+        int top;   // the panel's top
+    };
+    for (Case c : {Case{0, 160}, {11, 160}, {12, 64}, {24, 64}}) {
+        std::string down = c.row ? "key Down " + std::to_string(c.row) + "\n" : "";
+        runscreen("key Tab\n" + down + "key Right 9\nclose\n",
+                  [] { return editmeattable(); });
+        platform::GridData s = qvtest::shown();
+        EXPECT_EQ(s.at(64, c.top), colour(g.notecolour)) << c.row;
+        EXPECT_EQ(s.at(231, c.top + 79), colour(g.notecolour)) << c.row;
+        EXPECT_NE(s.at(64, c.top == 64 ? 160 : 64), colour(g.notecolour)) << c.row;
+        EXPECT_TRUE(qvtest::showsglyph(s, '+', 144, c.top + 36, g.notetextcolour)) << c.row;
+        EXPECT_TRUE(qvtest::showsbox(s, '-', 184, 24, g.buttoncolour, g.buttontextcolour)) << c.row;
+        // Row flavour r (class 0 below 8, 1 below 16, 2 below 22, 3 below 26)
+        // centred on x 104, column flavour 9 (picture 0x11) on x 192; the
+        // first tile of each at its place.
+        int pic0 = c.row < 8 ? c.row : c.row < 16 ? 0x10 + c.row - 8 : c.row < 22 ? 0x20 + c.row - 16 : 0x30 + c.row - 22;
+        for (auto [pic, x] : {std::pair{pic0, 104}, {0x11, 192}}) {
+            const qvtest::LpicClass& k = layout.classes[size_t(pic >> 4)];
+            int left = x - 8 * (k.w / 2), top = c.top + 8 + 8 * k.top;
+            std::vector<int> tile = qvtest::bytesat(img, qvtest::lpictileoffset(layout, pic >> 4, pic & 15, 0), 16);
+            EXPECT_TRUE(qvtest::showstile(g.displaygrid, tile, left, top, g.gamecolours, colour(g.spritebgcolour)))
+                << c.row << " " << pic;
+        }
+    }
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+}
+
+}  // namespace
