@@ -183,3 +183,98 @@ TEST_F(MeatGrid, PicturesPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Formats of other sizes: the image is built again under the format's values.
+class MeatGridFormat : public MeatGrid {
+protected:
+    void reformat(int eatermax, int flavourmax) {
+        g.eatermax = eatermax;
+        g.flavourmax = flavourmax;
+        img = TestImage();
+        qvtest::putmeat(img);
+        loadimage(img);
+    }
+};
+
+// Under 6 eater and 8 meat flavours the cells past them are blank: their
+// bytes belong to other rows (or lie past the table), so keys and clicks on
+// them do nothing; Enter then writes the 48 bytes unchanged.
+TEST_F(MeatGridFormat, BlankCellsDoNothing) {
+    reformat(5, 7);
+    EXPECT_EQ(meattablesize(), 48);
+    struct Case {
+        const char* what;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"row 6, under row 5's last cell", "key Down 6\nkey B\nkey N\nkey Z\n"},
+        {"column 8, over row 1's first cell", "key Right 8\nkey B\nkey N\nkey Z\n"},
+        {"far corner", "key Down 24\nkey Right 28\nkey B\nkey N\n"},
+        {"clicks on blank cells and on the info box after them", "click 99 53\nclick 33 107\nclick 210 25\n"},
+    };
+    for (const Case& c : cases) {
+        loadimage(img);
+        run(std::string(c.keys) + "SHOT\nkey Enter\n");
+        EXPECT_EQ(diffs(workingcopy(), img.bytes), "") << c.what;
+        EXPECT_EQ(g.editedflag, 1) << c.what;
+        EXPECT_TRUE(inmeatmenu()) << c.what;
+    }
+    // The blank cells show nothing; the info box labels a blank cell "?".
+    loadimage(img);
+    run("key Down 6\nSHOT\nkey Esc\n");
+    platform::GridData s = readshot(file("grid.bmp"));
+    EXPECT_TRUE(showstext(s, "1+A=?", 216, 24, g.infotextcolour));
+    EXPECT_TRUE(showstext(s, "ABCDEF12", 32, 44, g.indextextcolour));
+    // Inside the lines: the cells of column 8 and row 7 and the header of row 6.
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j) {
+            for (int r = 0; r < 8; ++r) ASSERT_EQ(s.at(cx(8) + i, cy(r) + j), colour(g.fieldcolour)) << r;
+            for (int c = 0; c < 8; ++c) ASSERT_EQ(s.at(cx(c) + i, cy(7) + j), colour(g.fieldcolour)) << c;
+            ASSERT_EQ(s.at(24 + i, cy(6) + j), colour(g.indexcolour));
+            ASSERT_EQ(s.at(cx(8) + i, 44 + j - 1), colour(g.indexcolour));
+        }
+    EXPECT_TRUE(qvtest::showsglyph(s, outcomechar(qvtest::meatcell(5, 7)), cx(7), cy(5), g.fieldtextcolour));
+}
+
+// A table wider and taller than the grid: only its first 25 x 29 cells show
+// and can be reached, each at its own byte of 36-byte rows.
+TEST_F(MeatGridFormat, LargeFormatsShowTheFirstCells) {
+    reformat(30, 35);
+    loadimage(img);
+    run("key Down 30\nkey Right 40\nkey N\nkey Enter\n");
+    TestImage want = img;
+    want.put(g.meattable + 24 * 36 + 28, 0xFF);
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
+}
+
+struct StepCase {
+    int outcomemax, v, next;
+};
+
+TEST(MeatGridRules, BStepsToTheNextList) {
+    qv::Globals saved = g;
+    for (StepCase c : {StepCase{24, 0xFF, 0}, {24, 0, 1}, {24, 23, 24}, {24, 24, 0}, {24, 0x30, 0x31 % 25},
+                       {3, 3, 0}, {0, 0, 0}, {0, 0xFF, 0}, {0xFE, 0xFE, 0}}) {
+        g.outcomemax = c.outcomemax;
+        EXPECT_EQ(steppedoutcome(c.v), c.next) << c.outcomemax << " " << c.v;
+    }
+    g = saved;
+}
+
+TEST(MeatGridRules, CellsOfTheTable) {
+    qv::Globals saved = g;
+    g.eatermax = 5;
+    g.flavourmax = 7;
+    struct Case {
+        int r, c, size;
+        bool exists;
+    };
+    for (Case c : {Case{0, 0, 48, true}, {5, 7, 48, true}, {6, 0, 48, false}, {0, 8, 48, false}, {-1, 0, 48, false},
+                   {0, -1, 48, false}, {5, 7, 47, false}, {24, 28, 48, false}})
+        EXPECT_EQ(meatcellexists(c.r, c.c, c.size), c.exists) << c.r << "," << c.c << " of " << c.size;
+    g = saved;
+}
+
+}  // namespace
