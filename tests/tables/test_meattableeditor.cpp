@@ -212,7 +212,8 @@ TEST_F(MeatGridFormat, BlankCellsDoNothing) {
         {"row 6, under row 5's last cell", "key Down 6\nkey B\nkey N\nkey Z\n"},
         {"column 8, over row 1's first cell", "key Right 8\nkey B\nkey N\nkey Z\n"},
         {"far corner", "key Down 24\nkey Right 28\nkey B\nkey N\n"},
-        {"clicks on blank cells and on the info box after them", "click 99 53\nclick 33 107\nclick 210 25\n"},
+        {"clicks on blank cells", "click 99 53\nclick 33 107\nclick 263 251\n"},
+        {"a click on the info box of a blank cell", "key Right 8\nclick 210 25\nkey Down 6\nkey Left 8\nclick 263 33\n"},
     };
     for (const Case& c : cases) {
         loadimage(img);
