@@ -128,4 +128,28 @@ TEST_F(MeatMenu, MeatLevels) {
     EXPECT_TRUE(showstext(shot(), "    Exit    ", 24, 20, g.buttontextcolour));
 }
 
+// "Outcome lists " opens the outcome lists in edit mode on list 0: a
+// character chosen for entry 0 is written at once.
+TEST_F(MeatMenu, OutcomeLists) {
+    loadimage(img);
+    run("key Down 2\nkey Z\nSHOT\nkey Z\nkey Tab\ntype 33\nkey Enter\nkey Z\nkey Esc\n");
+    TestImage want = img;
+    want.put(g.meatlists, 0x33);
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
+    EXPECT_TRUE(showstext(shot(), "   Exit   ", 104, 36, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showsglyph(shot(), 'a', 176, 56, g.paneltextcolour));
+    EXPECT_TRUE(handat(menu(), 2));
+}
+
+// "  Calculator  " opens the calculator in calculator mode, which writes nothing.
+TEST_F(MeatMenu, Calculator) {
+    loadimage(img);
+    run("key Down 4\nkey Z\nSHOT\nkey Down\nkey Z\nkey Tab\ntype 21\nkey Enter\nkey Z\nkey Esc\n");
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+    EXPECT_TRUE(showstext(shot(), "   Exit   ", 48, 28, g.buttontextcolour));
+    EXPECT_TRUE(showstext(shot(), "eats", 48, 112, g.paneltextcolour));
+    EXPECT_TRUE(handat(menu(), 4));
+}
+
 }  // namespace

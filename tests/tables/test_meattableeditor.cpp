@@ -279,3 +279,45 @@ TEST(MeatGridRules, CellsOfTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Editing a cell opens the calculator in pick mode on it: a list chosen in
+// the outcome lists or Clear sets the cell; Cancel keeps it.
+TEST_F(MeatGrid, CellsSetThroughTheCalculator) {
+    const GridRun runs[] = {
+        {"a list chosen in the outcome lists", "key Z\nkey Z\nkey Right 3\nkey Z\nkey Enter\n", {{0, 0, 3}}, 1, false},
+        {"Clear", "key Down 2\nkey Right 5\nkey Z\nkey X\nkey Enter\n", {{2, 5, 0xFF}}, 1, false},
+        {"Cancel in the calculator", "key Z\nkey Esc\nkey Esc\n", {}, 0, false},
+        {"Cancel in the outcome lists, then in the calculator", "key Z\nkey Z\nkey Esc\nkey Esc\nkey Esc\n", {}, 0,
+         false},
+        {"a chosen list counts as a change", "key Z\nkey Z\nkey Z\nkey Esc\nASK\nkey Z\n", {}, 0, true},
+        // A click edits the clicked cell and the info box then edits it
+        // again; the next key makes the cursor's cell the target.
+        {"clicks and the target", "click 67 79\nkey X\nclick 210 25\nkey Z\nkey Right\nkey Z\nkey N\nkey Enter\n",
+         {{3, 4, 1}, {0, 0, 0xFF}}, 1, false},
+    };
+    for (const GridRun& r : runs) {
+        loadimage(img);
+        run(r.keys);
+        TestImage want = img;
+        for (auto [row, col, v] : r.cells) setcell(want, row, col, v);
+        EXPECT_EQ(diffs(workingcopy(), want.bytes), "") << r.what;
+        EXPECT_EQ(g.editedflag, r.edited) << r.what;
+        EXPECT_TRUE(inmeatmenu()) << r.what;
+        EXPECT_EQ(qvtest::showsdialog(readshot(file("ask.bmp")), "Abandon edits ", "  to table?   ", 92, 92), r.asks)
+            << r.what;
+    }
+    // The calculator opens on the clicked cell's flavours while the cursor
+    // stays; the editor's info box then names that cell.
+    loadimage(img);
+    run("click 67 79\nshot " + file("calc.bmp") + "\nkey Esc\nSHOT\nkey Esc\n");
+    platform::GridData calc = readshot(file("calc.bmp"));
+    EXPECT_TRUE(qvtest::showsglyph(calc, 'D', 136, 64, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showsglyph(calc, 'E', 136, 136, g.paneltextcolour));
+    platform::GridData s = readshot(file("grid.bmp"));
+    EXPECT_TRUE(showstext(s, std::string("D+E=") + outcomechar(qvtest::meatcell(3, 4)), 216, 24, g.infotextcolour));
+    EXPECT_EQ(s.at(cx(0), cy(0)), colour(g.cursorcolour));
+}
+
+}  // namespace
