@@ -179,6 +179,15 @@ TEST_F(MeatGrid, PicturesPanel) {
                 << c.row << " " << pic;
         }
     }
+    // The toggle shows the panel; a click on the shown panel hides it and
+    // edits nothing (no calculator opens), though it lies over the grid.
+    for (const char* input : {"click 186 26\nclick 100 200\nclose\n", "key Tab\nclick 231 239\nclose\n",
+                              "click 191 30\nclick 191 30\nclose\n"}) {
+        runscreen(input, [] { return editmeattable(); });
+        platform::GridData s = qvtest::shown();
+        EXPECT_NE(s.at(64, 160), colour(g.notecolour)) << input;
+        EXPECT_TRUE(qvtest::showsbox(s, '+', 184, 24, g.buttoncolour, g.buttontextcolour)) << input;
+    }
     EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
 }
 

@@ -114,6 +114,26 @@ TEST_F(PicFlavours, EachSettingWritesOneByte) {
     }
 }
 
+// Under six flavours the rows past 5 are empty: choosing one writes nothing,
+// and the list does not scroll.
+TEST_F(PicFlavours, EmptyRowsDoNothing) {
+    g.flavourmax = 5;
+    for (const char* keys : {"key Z\nkey Down 7\nkey Z\nkey Down 5\nkey Z\nkey Esc\nkey Esc\n",
+                             "key Z\nclick 40 200\nclick 40 242\nclick 40 239\nkey Esc\nkey Esc\n",
+                             "click 40 180\nkey Esc\n"}) {
+        loadimage(img);
+        run(keys);
+        EXPECT_EQ(diffs(workingcopy(), img.bytes), "") << keys;
+        EXPECT_TRUE(inmeatmenu()) << keys;
+    }
+    loadimage(img);
+    run("key Z\nkey Down 12\nSHOT\nkey Esc\nkey Esc\n");
+    platform::GridData s = shot();
+    EXPECT_TRUE(showstext(s, "05", 40, 164, g.indextextcolour));
+    EXPECT_TRUE(empty(s, 40, 180, g.indexcolour));
+    EXPECT_TRUE(showstext(s, "00", 40, 84, g.indextextcolour));
+}
+
 TEST_F(PicFlavours, WithoutTheOffsetsItCannotEdit) {
     g.lflavposgiven = 0;
     loadimage(img);
