@@ -78,6 +78,7 @@ TEST_F(MeatCalc, TheOutcomeOfEatingAMeat) {
          0xB2A8 + 16 * 4 + 7, 7, 'e', '?', 'T'},
         // Class 4 reads its offset at lflavpos + 4: 12 + 2 = 14 (O), cell 0xAFD3 + 14 x 29 + 19.
         {"a class-4 eater", 0x42, 0x23, 3, 7, offs, 12, 0xB17C, 2, 0xB2A8 + 16 * 2 + 7, 7, 'c', 'O', 'T'},
+        {"a class-4 eater of flavour 0x81", 0x43, 0x23, 3, 7, offs, 0x7E, 0, 0, unreadable, 7, '?', '?', 'T'},
         // Meat flavour 27 + 3 = 30 lies past flavourmax: looked up at 0xAFD3 + 10 x 29 + 30.
         {"a meat flavour past the table", 0x12, 0x33, 3, 7, {0, 8, 16, 27}, 3, 0xB113, 9, 0xB2A8 + 16 * 9 + 7, 7,
          'j', 'K', '?'},
@@ -142,6 +143,24 @@ TEST_F(MeatCalc, ACellPastTheBankEndIsUnreadable) {
     EXPECT_EQ(calculate("key Z\n" + pick(2) + "key Down\nkey Z\n" + pick(3) + "key Esc\n"), 1);
     EXPECT_TRUE(showsname(outcomeentry(2, meatlevelof(3) > meatlevelof(2) ? meatlevelof(3) : meatlevelof(2)), 56,
                           208));
+}
+
+TEST_F(MeatCalc, AClassOfNoTilesAPictureCarriesNoFlavour) {
+    LpicLayout l = layout;
+    l.classes[2].size = 0;   // class 2 holds no pictures
+    putlpicspecs(img, l);
+    loadimage(img);
+    // Pick mode: flavour 17 would be picture 0x21, which no longer exists.
+    int outcome = 1;
+    EXPECT_EQ(runscreen("key Esc\n", [&] { return qv::meatcalculator(17, 9, outcome, 1); }), 1);
+    platform::GridData s = shown();
+    EXPECT_TRUE(showslpic(s, -1, 208, 48, 176, 48, 239, 111, g.spritebgcolour));
+    EXPECT_TRUE(showslpic(s, 0x11, 208, 120, 176, 120, 239, 183, g.spritebgcolour));
+    // Calculator mode still works out a class-2 eater's flavour from its offset.
+    img.put(g.lpidpos + 0, 0x21);
+    loadimage(img);
+    EXPECT_EQ(calculate("key Esc\n"), 1);
+    EXPECT_TRUE(showsglyph(shown(), 'R', 136, 64, g.paneltextcolour));
 }
 
 TEST_F(MeatCalc, ChangingTheCharacters) {
