@@ -330,3 +330,25 @@ TEST_F(MeatGrid, CellsSetThroughTheCalculator) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's result: 0 when saved, 1 when left; a closing window leaves at
+// once, without the question and without writing.
+TEST_F(MeatGrid, Results) {
+    struct Case {
+        const char* keys;
+        int result;
+        bool written;
+    };
+    for (Case c : {Case{"key Enter\n", 0, true}, {"key Esc\n", 1, false}, {"key N\nclose\n", 1, false},
+                   {"key B\nkey Esc\nclose\n", 1, false}, {"close\n", 1, false},
+                   {"key N\nkey Esc\nkey Z\n", 1, false}}) {
+        loadimage(img);
+        EXPECT_EQ(runscreen(c.keys, [] { return editmeattable(); }), c.result) << c.keys;
+        EXPECT_EQ(g.editedflag, c.written ? 1 : 0) << c.keys;
+        EXPECT_EQ(diffs(workingcopy(), img.bytes), "") << c.keys;
+    }
+}
+
+}  // namespace
