@@ -77,7 +77,7 @@ int flavourpic(int flavour, int& lpicid);
 struct MeatOutcome {
     int eaterflavour = -1, meatflavour = -1;
     int level = 0;            // the higher of the two meat levels
-    int outcome = meatnothing;   // the cell's outcome list, or 0xFF
+    int outcome = meatnothing;   // the cell's byte: a list id or 0xFF; -1 when the cell is not read
     bool unreadable = false;  // the cell or the list lies past the bank, or the eater flavour is 0x80 or more
     int character = -1;       // the resulting character when readable and something happens
 };

@@ -114,7 +114,8 @@ TEST_F(MeatCalc, TheOutcomeOfEatingAMeat) {
             continue;
         }
         EXPECT_TRUE(showstext(s, "and becomes", 48, 184, g.paneltextcolour)) << c.what;
-        EXPECT_TRUE(showstext(s, "/" + qv::hexdigits(c.level, 1), 144, 208, g.paneltextcolour)) << c.what;
+        EXPECT_TRUE(showsglyph(s, '/', 144, 208, g.paneltextcolour)) << c.what;
+        EXPECT_TRUE(showstext(s, qv::hexdigits(c.level, 1), 152, 208, g.paneltextcolour)) << c.what;
         if (c.result == unreadable) {
             EXPECT_TRUE(showstext(s, "????????", 56, 208, g.warningcolour)) << c.what;
             EXPECT_TRUE(showslpic(s, -1, 208, 192, 176, 192, 239, 255, g.spritebgcolour)) << c.what;

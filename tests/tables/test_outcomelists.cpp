@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "frame/textformat.h"
 #include "frame/values.h"
@@ -122,6 +123,16 @@ TEST_F(OutcomeLists, ChooseModeHandsBackTheListShown) {
         EXPECT_EQ(list, c.after) << c.input;
     }
     EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+    // A format of three lists: the last is 2, and list 3 is out of range.
+    g.outcomemax = 2;
+    for (auto [start, input, after] : {std::tuple{0, "key Right 3\nkey Z\n", 2}, std::tuple{3, "key Z\n", 0},
+                                       std::tuple{2, "click 203 100\nkey Left\nkey Z\n", 1}}) {
+        int list = start;
+        EXPECT_EQ(runscreen(input, [&] { return qv::editoutcomelists(list, 0); }), 0) << input;
+        EXPECT_EQ(list, after) << input;
+    }
+    EXPECT_TRUE(showsglyph(shown(), 'b', 176, 56, g.paneltextcolour));
+    EXPECT_EQ(shown().at(204, 80), colour(g.scrollcolour));
 }
 
 TEST_F(OutcomeLists, TheQuestionOfTheLabelLine) {
