@@ -131,7 +131,9 @@ void drawmeatgrid(const std::string& table) {
 void drawmeatoverlays(const std::string& table, const MeatGridView& v) {
     int d = g.displaygrid;
     drawcursor(v);
-    int r = v.targetrow, c = v.targetcol;
+    // The info box names the cursor's cell, even while a click has made
+    // another cell the target.
+    int r = v.row, c = v.col;
     int outcome = meatcellexists(r, c, int(table.size())) ? outcomechar(cellbyte(table, r, c)) : '?';
     const char info[] = {flavourchar(r), '+', flavourchar(c), '=', char(outcome), '\0'};
     drawtext(d, info, 216, 24, g.infotextcolour);

@@ -21,11 +21,11 @@ bool meatcellexists(int r, int c, int size);
 
 // Draws the editor's static picture on the canvas from the table copy, and
 // the overlays of one pass on the display: the cursor (an outline box, or the
-// hand), the info box of the target cell, the pictures toggle and, when
+// hand), the info box of the cursor's cell, the pictures toggle and, when
 // shown, the pictures panel of the cursor's cell.
 struct MeatGridView {
     int row = 0, col = 0;           // the cursor
-    int targetrow = 0, targetcol = 0;
+    int targetrow = 0, targetcol = 0;   // the cell Z, B, N and the info box act on
     bool hand = false;
     bool pictures = false;
 };

@@ -318,14 +318,14 @@ TEST_F(MeatGrid, CellsSetThroughTheCalculator) {
             << r.what;
     }
     // The calculator opens on the clicked cell's flavours while the cursor
-    // stays; the editor's info box then names that cell.
+    // stays; the editor's info box still names the cursor's cell.
     loadimage(img);
     run("click 67 79\nshot " + file("calc.bmp") + "\nkey Esc\nSHOT\nkey Esc\n");
     platform::GridData calc = readshot(file("calc.bmp"));
     EXPECT_TRUE(qvtest::showsglyph(calc, 'D', 136, 64, g.paneltextcolour));
     EXPECT_TRUE(qvtest::showsglyph(calc, 'E', 136, 136, g.paneltextcolour));
     platform::GridData s = readshot(file("grid.bmp"));
-    EXPECT_TRUE(showstext(s, std::string("D+E=") + outcomechar(qvtest::meatcell(3, 4)), 216, 24, g.infotextcolour));
+    EXPECT_TRUE(showstext(s, std::string("A+A=") + outcomechar(qvtest::meatcell(0, 0)), 216, 24, g.infotextcolour));
     EXPECT_EQ(s.at(cx(0), cy(0)), colour(g.cursorcolour));
 }
 
