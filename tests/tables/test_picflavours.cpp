@@ -190,6 +190,26 @@ TEST_F(PicFlavours, ListAndOffsets) {
     EXPECT_TRUE(showstext(shot(), "10", 40, 84, g.indextextcolour));   // nine rows up, then three flavours
 }
 
+// A set offset shows at once: its box holds the new value and the picture
+// columns follow it; after Esc the box shows its old value again.
+TEST_F(PicFlavours, OffsetsShowAtOnce) {
+    loadimage(img);
+    run("key Right\nkey Z\nkey Down 10\nkey Z\nSHOT\nkey Esc\n");
+    platform::GridData s = shot();
+    EXPECT_TRUE(showstext(s, "0A", 152, 56, g.fieldtextcolour));
+    // Top 1: flavour 0x0A on the last row is class 1's picture 0, flavour 9 above it none of class 1.
+    EXPECT_TRUE(showstext(s, "0A", 40, 228, g.indextextcolour));
+    EXPECT_TRUE(showstext(s, "10", 152, 228, g.paneltextcolour));
+    EXPECT_TRUE(empty(s, 152, 212, g.panelcolour));
+    EXPECT_TRUE(showstext(s, " esc:exit", 0, 280, g.helplinetextcolour));
+    loadimage(img);
+    run("key Right 2\nkey Z\nkey Down 3\nkey Esc\nSHOT\nkey Esc\n");
+    s = shot();
+    EXPECT_TRUE(showstext(s, "12", 192, 56, g.fieldtextcolour));
+    EXPECT_TRUE(showstext(s, " esc:exit", 0, 280, g.helplinetextcolour));
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+}
+
 TEST_F(PicFlavours, SecondView) {
     // Flavour 0x14 (row 9 at top 0x0B), clicked while choosing an offset.
     std::string clicks;
