@@ -352,3 +352,29 @@ TEST_F(MeatGrid, Results) {
 }
 
 }  // namespace
+
+namespace {
+
+// A class whose tiles-per-picture byte is 0 holds no pictures: the pictures
+// panel leaves the box of a flavour of that class empty, without dividing by
+// zero, and still draws the other flavour's picture.
+class MeatGridNoTiles : public MeatGrid {
+protected:
+    void change(TestImage& i) override {
+        MeatGrid::change(i);
+        layout.classes[1].size = 0;
+        qvtest::putlargepics(i, layout);
+    }
+};
+
+TEST_F(MeatGridNoTiles, PicturesPanelShowsNoneOfTheClass) {
+    ASSERT_EQ(lpiccounts()[1], 0);
+    EXPECT_EQ(runscreen("key Tab\nkey Down 9\nkey Right 2\nclose\n", [] { return editmeattable(); }), 1);
+    platform::GridData s = qvtest::shown();
+    // Row flavour 9 (class 1) has no picture; column flavour 2 is picture 0x02.
+    EXPECT_TRUE(qvtest::showslpic(s, -1, 104, 168, 72, 168, 135, 231, g.spritebgcolour));
+    EXPECT_TRUE(qvtest::showslpic(s, 0x02, 192, 168, 160, 168, 223, 231, g.spritebgcolour));
+    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+}
+
+}  // namespace
