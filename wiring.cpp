@@ -15,6 +15,7 @@
 #include "misc/misctools.h"
 #include "rooms/names.h"
 #include "rooms/roomsmenu.h"
+#include "tables/meatmenu.h"
 #include "tables/shopchooser.h"
 #include "tables/mutationmenu.h"
 #include "tables/soundmenu.h"
@@ -54,6 +55,7 @@ void wirescreens() {
     e.pickshop = [](int& shopid, int editmode) { return pickshop(shopid, editmode); };
     e.mutationmenu = [] { mutationmenu(); };
     e.soundmenu = [] { soundmenu(); };
+    e.meatmenu = [] { meatmenu(); };
 }
 
 }  // namespace qv
