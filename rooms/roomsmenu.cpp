@@ -1,9 +1,14 @@
 #include "rooms/roomsmenu.h"
 
+#include <string>
+#include <vector>
+
 #include "frame/buttonmenu.h"
 #include "frame/draw.h"
 #include "frame/values.h"
 #include "rooms/datalists.h"
+#include "rooms/exitlist.h"
+#include "rooms/gsetchooser.h"
 #include "rooms/npcpicchooser.h"
 #include "rooms/npcpiceditor.h"
 #include "rooms/roomlist.h"
@@ -54,6 +59,11 @@ void openitem(int item) {
         roomlist(room, 1);
         break;
     }
+    case graphical: {
+        int set = 0;
+        pickgset(set, 1);
+        break;
+    }
     case structural: {
         std::vector<std::string> rooms;
         loadrooms(rooms);
@@ -62,6 +72,13 @@ void openitem(int item) {
         break;
     }
     case maps: editdatalists(0); break;
+    case exitslist: {
+        std::vector<std::string> rooms;
+        loadrooms(rooms);
+        int exit = 0;
+        exitlist(exit, 0, 0, rooms);
+        break;
+    }
     case npcpics: npcpicsets(); break;
     case npcdata: editdatalists(1); break;
     case encounters: encountermenu(); break;
