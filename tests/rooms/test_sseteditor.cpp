@@ -151,6 +151,51 @@ TEST_F(SsetEditor, PickModeShowsTheCallersSetOnlyWhenItIsSixtyFourBytes) {
     unchanged();
 }
 
+TEST_F(SsetEditor, PickModeMovesScrollsAndChooses) {
+    const struct {
+        int tile;
+        const char* input;
+        int chosen;
+    } cases[] = {
+        {0, "key Down 6\nkey Z\n", 6},                   // Down on row 5 scrolls by one
+        {0, "key Up\nkey Z\n", 0},                       // nothing above tile 0
+        {5, "key Up 2\nkey Z\n", 3},                     // page from 4, hand on row 1
+        {5, "key Up 3\nkey Z\n", 2},                     // row 0 scrolls up
+        {8, "click 40 240\nclick 100 100\n", 9},         // the lower bar scrolls, the row is clicked
+        {8, "click 119 95\nkey Z\n", 7},                 // the upper bar scrolls, the hand keeps its row
+        {0, "click 40 90\nclick 40 88\nkey Z\n", 0},     // the hidden upper bar does nothing
+        {28, "click 40 247\nclick 143 119\n", 28},       // at the end nothing scrolls
+        {12, "key Tab\nkey Down\nkey Tab\nkey Down\nkey Z\n", 13},   // the fields hold no rows
+    };
+    for (const auto& c : cases) {
+        int tile = c.tile;
+        EXPECT_EQ(run(5, tile, 0, ssetpick, c.input), 0) << c.input;
+        EXPECT_EQ(tile, c.chosen) << c.input;
+    }
+    unchanged();
+}
+
+TEST_F(SsetEditor, MetatileUnderAVehicleIsPickedFromTheSetAsTheCallerHoldsIt) {
+    // Set 24's tile 28 is a vehicle over metatile 18: with its ride type
+    // changed but not saved, the chooser (on the page from 18) still shows
+    // the caller's bytes of tile 28 on its row 4.
+    ASSERT_EQ(qvtest::ssettile(24, 28), 0x8C18);
+    int tile = 28;
+    EXPECT_EQ(run(24, tile, 0, ssetedit,
+                  "key Z\nkey Down 2\nkey Z\nkey Down 3\nkey Z\nkey Down\nkey Z\n" + shotline("u.bmp") +
+                      "key Up\nkey Z\nkey Enter\nkey Enter\n"),
+              0);
+    const platform::GridData u = shot("u.bmp");
+    EXPECT_TRUE(qvtest::showstext(u, "18", 40, rowy(0), g.indextextcolour));
+    EXPECT_TRUE(qvtest::showstext(u, "8C", 72, rowy(4), g.fieldtextcolour));
+    EXPECT_TRUE(qvtest::showstext(u, "18", 96, rowy(4), g.fieldtextcolour));
+    EXPECT_TRUE(qvtest::showstext(u, "  Cancel  ", 32, 36, g.buttontextcolour));
+    // Saved: ride type bike over metatile 17 (Up from 18).
+    qvtest::TestImage want = ri.image;
+    want.put(g.ssetstart + 64 * 24 + 57, 0xD7);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
+}
+
 TEST_F(SsetEditor, PickModeDetailsOpenTheTileEditorInViewMode) {
     int tile = 1;
     EXPECT_EQ(run(5, tile, 0, ssetpick, "key X\n" + shotline("d.bmp") + "key Z\n" + shotline("n.bmp") + "key Enter\nkey Esc\nkey Esc\n"), 1);
