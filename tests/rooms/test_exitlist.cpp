@@ -249,6 +249,21 @@ TEST_F(ExitList, AnExitsRoomPastTheArrayPreviewsAsAnEmptyMap) {
     platform::GridData got = shot("x.bmp"), want = shot("y.bmp");
     ASSERT_EQ(got.pixels.size(), 288u * 288u);
     EXPECT_TRUE(got.pixels == want.pixels);
+    // An exit inside the table previews its room's record from the array:
+    // exit 3 names room 0x0A.
+    id = 3;
+    run(id, 2, 0, "key X\n" + shotline("r.bmp") + "key Esc\nkey Esc\n");
+    RoomFields f;
+    ASSERT_EQ(decoderoom(ri.records[0x0A], f), roomdecoded);
+    ASSERT_FALSE(f.map.empty());
+    x = exitbyte(3, 1);
+    y = exitbyte(3, 2);
+    runscreen(shotline("r2.bmp") + "key Esc\n", [&] {
+        return viewroom(0x0A, f.map, f.npcdata, f.gset, f.sset, f.npcset, 0, viewposition, x, y, scheme);
+    });
+    ASSERT_EQ(shot("r.bmp").pixels.size(), 288u * 288u);
+    EXPECT_TRUE(shot("r.bmp").pixels == shot("r2.bmp").pixels);
+    EXPECT_FALSE(shot("r.bmp").pixels == shot("x.bmp").pixels);
     // A shorter rooms array: room 0x20 lies past it.
     rooms.resize(0x20);
     id = 0x0A;   // exit 0x0A names room 0x1F; exit 0x0B room 0x22
