@@ -143,6 +143,10 @@ TEST_F(ExitList, OpensOnTheExitsPageWithTheHandOnIt) {
                       shotline("p.bmp") + "key Esc\n"),
               1);
     EXPECT_EQ(id, 0x1D3);
+    // The Jump button: top 0x1D0, the hand on 0x1D5.
+    id = 0;
+    EXPECT_EQ(run(id, 2, 0, "click 150 40\ntype 1D5\nkey Enter\nkey Z\n"), 0);
+    EXPECT_EQ(id, 0x1D5);
     platform::GridData p = shot("p.bmp");
     EXPECT_TRUE(qvtest::showstext(p, "1D9", 40, rowy(9), g.indextextcolour));
     EXPECT_TRUE(qvtest::showstext(p, record(0x1D9), 80, rowy(9), g.listtextcolour));
