@@ -71,7 +71,7 @@ TEST_F(GsetEditor, AGroupEntryWritesItsNibbleAndEightOrMoreIsRefusedSilently) {
         // Tab to the group fields, Right to the group, Z, the entry; then
         // Down (ignored there) and Enter saves. A refused value shows no
         // notice: the Enter after it is the editor's own.
-        run(2, "key Tab\n" + times("Right", c.group) + "key Z\n" + entry + shotline("g.bmp") +
+        run(2, "key Tab\n" + times("Right", c.group) + shotline("f.bmp") + "key Z\n" + entry + shotline("g.bmp") +
                    "key Down\nkey Enter\n");
         qvtest::TestImage want = ri.image;
         want.put(g.gsetstart + 130L * 2, c.byte0);
@@ -81,6 +81,13 @@ TEST_F(GsetEditor, AGroupEntryWritesItsNibbleAndEightOrMoreIsRefusedSilently) {
         EXPECT_TRUE(qvtest::showstext(s, "   Save   ", 16, 20, g.buttontextcolour)) << c.typed;
         int shown = c.group < 2 ? (c.group == 0 ? c.byte0 >> 4 : c.byte0 & 15) : (c.group == 2 ? c.byte1 >> 4 : c.byte1 & 15);
         EXPECT_TRUE(qvtest::showstext(s, hexdigits(shown, 1), 80 + 32 * c.group, 48, g.fieldtextcolour)) << c.typed;
+        // A refused or cancelled entry leaves the screen exactly as it was
+        // before it: no notice, no change.
+        if (c.byte0 == 0x23 && c.byte1 == 0x45) {
+            platform::GridData f = shot("f.bmp");
+            ASSERT_EQ(f.pixels.size(), 288u * 288u);
+            EXPECT_TRUE(f.pixels == s.pixels) << c.group << " " << c.typed;
+        }
     }
     // A click on a group field edits that group.
     run(2, "click 140 50\ntype 0\nkey Enter\nkey Enter\n");
@@ -158,8 +165,11 @@ TEST_F(GsetEditor, SaveWritesWhereThePointerPointsAndSetsSharingItShowTheChange)
 
 TEST_F(GsetEditor, CancelAsksOnlyAfterAChange) {
     // No change: Esc leaves at once (the next Esc leaves the chooser).
-    run(3, "key Esc\n");
+    run(3, "key Esc\n" + shotline("c.bmp"));
     EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+    platform::GridData c = shot("c.bmp");   // back in the chooser, no question
+    EXPECT_TRUE(qvtest::showstext(c, "   Exit   ", 48, 52, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(c, "02", 56, 84, g.listtextcolour));
     // A change: Esc asks; No stays with the change (saved afterwards); Yes
     // drops it.
     run(3, "key Z\nkey Down\nkey Z\nkey Esc\n" + shotline("q.bmp") + "key Right\nkey Z\nkey Enter\n");
