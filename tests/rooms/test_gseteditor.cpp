@@ -56,6 +56,50 @@ protected:
     qvtest::RoomImage ri;
 };
 
+TEST_F(GsetEditor, TheScreenShowsGroupsRowsNotesTilesAndBytes) {
+    loadimage(ri.image);
+    runscreen(shotline("a.bmp") + "key Down 31\n" + shotline("b.bmp") + "key Esc\n", [] { return editgsetgroups(2); });
+    platform::GridData a = shot("a.bmp"), b = shot("b.bmp");
+    struct Text {
+        const platform::GridData* shot;
+        std::string text;
+        int x, y, colour;
+    };
+    const Text texts[] = {
+        {&a, "   Save   ", 16, 20, g.buttontextcolour},
+        {&a, "  Cancel  ", 112, 20, g.buttontextcolour},
+        {&a, "Groups", 16, 48, g.paneltextcolour},
+        {&a, "2", 80, 48, g.fieldtextcolour},
+        {&a, "3", 112, 48, g.fieldtextcolour},
+        {&a, "4", 144, 48, g.fieldtextcolour},
+        {&a, "5", 176, 48, g.fieldtextcolour},
+        {&a, "00", 24, 80, g.indextextcolour},
+        {&a, "FLOW", 16, 88, g.indextextcolour},
+        {&a, "01", 24, 104, g.indextextcolour},
+        {&a, "    ", 16, 112, g.indextextcolour},
+        {&a, "06", 24, 224, g.indextextcolour},
+        {&a, " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour},
+        {&a, " enter:save  esc:cancel  tab:switch", 0, 280, g.helplinetextcolour},
+        // Down 31: top 25, metatiles 0x19..0x1F
+        {&b, "19", 24, 80, g.indextextcolour},
+        {&b, "1E", 24, 200, g.indextextcolour},
+        {&b, "FILL", 16, 208, g.indextextcolour},
+        {&b, "1F", 24, 224, g.indextextcolour},
+        {&b, "RIDE", 16, 232, g.indextextcolour},
+    };
+    for (const Text& t : texts) EXPECT_TRUE(qvtest::showstext(*t.shot, t.text, t.x, t.y, t.colour)) << t.text;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(qvtest::showstext(a, hexdigits(gsettilebyte(2, 1, k), 2), 184 + 24 * k, 104, g.paneltextcolour)) << k;
+        EXPECT_TRUE(qvtest::showstext(b, hexdigits(gsettilebyte(2, 0x1F, k), 2), 184 + 24 * k, 224, g.paneltextcolour)) << k;
+    }
+    // The scroll boxes: only down on the first page, only up on the last.
+    EXPECT_EQ(a.at(16, 248), colour(g.scrollcolour));
+    EXPECT_NE(a.at(16, 64), colour(g.scrollcolour));
+    EXPECT_EQ(b.at(16, 64), colour(g.scrollcolour));
+    EXPECT_NE(b.at(16, 248), colour(g.scrollcolour));
+    EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+}
+
 TEST_F(GsetEditor, AGroupEntryWritesItsNibbleAndEightOrMoreIsRefusedSilently) {
     struct Case {
         int group;
