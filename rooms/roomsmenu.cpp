@@ -13,6 +13,7 @@
 #include "rooms/npcpiceditor.h"
 #include "rooms/roomlist.h"
 #include "rooms/roomrecords.h"
+#include "rooms/ssetlist.h"
 #include "tables/encountermenu.h"
 #include "text/gametext.h"
 
@@ -63,6 +64,13 @@ void openitem(int item) {
         pickgset(set, 1);
         break;
     }
+    case structural: {
+        std::vector<std::string> rooms;
+        loadrooms(rooms);
+        int sset = 0, scheme = g.schemeclassic;
+        ssetlist(sset, 1, 0, rooms, scheme, -1);
+        break;
+    }
     case maps: editdatalists(0); break;
     case exitslist: {
         std::vector<std::string> rooms;
@@ -74,7 +82,6 @@ void openitem(int item) {
     case npcpics: npcpicsets(); break;
     case npcdata: editdatalists(1); break;
     case encounters: encountermenu(); break;
-    // The tileset screens and the exits list come later; their items do nothing yet.
     default: break;
     }
 }

@@ -262,7 +262,7 @@ TEST_F(ResponseScreens, ExitPreviewShowsTheDestinationRoom) {
 
 TEST_F(ResponseScreens, ExitPreviewShowsUnsavedEntitiesOfTheRoomBeingEdited) {
     // An NPC at the exit's cell (3, 4) of room 7, the destination of exit 0x154.
-    const std::string entlist = "\x01" + newentityrecord(EntityKind::normal, 3, 4) + "\x81";
+    const std::string entlist = (std::string("\x01") += newentityrecord(EntityKind::normal, 3, 4)) += "\x81";
     auto window = [&](int roomid, const std::string& list) {
         runscreen(shotline("w.bmp") + "key Esc\n", [&] {
             previewresponse(responseexit, 0x06, 0x54, 2, roomid, rooms, list, texts);
