@@ -87,4 +87,10 @@ int inheritedpicture(const EntityWorkList& list, int index) {
 
 std::string newlistrecord() { return newentityrecord(EntityKind::normal, 0, 0); }
 
+const std::string& previewroomrecord(const std::vector<std::string>& rooms, int roomid) {
+    static const std::string none;
+    if (roomid < 0 || roomid >= static_cast<int>(rooms.size())) return none;
+    return rooms[size_t(roomid)];
+}
+
 }  // namespace qv

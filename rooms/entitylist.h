@@ -57,4 +57,8 @@ int inheritedpicture(const EntityWorkList& list, int index);
 // response of the first speech text.
 std::string newlistrecord();
 
+// The record of the room that supplies a preview: rooms[roomid], or an empty
+// record when roomid lies outside rooms.
+const std::string& previewroomrecord(const std::vector<std::string>& rooms, int roomid);
+
 }  // namespace qv
