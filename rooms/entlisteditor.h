@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/listscreen.h"
 #include "rooms/entities.h"
+#include "rooms/entitylist.h"
 #include "text/texttables.h"
 
 namespace qv {
@@ -33,5 +35,27 @@ enum : int {
 // previews). 0 handed back, 1 left (nothing changed) or an empty list.
 int editentlist(std::string& entlist, int mode, int& entity, int origsize, int total, int space, int& roomid,
                 PreviewFlags& flags, int start, std::vector<std::string>& rooms, TextTable& texts);
+
+// The editor's working state, apart from its loop (the redraw is measured on
+// its own).
+struct EntListEditor {
+    int mode = entlistview;
+    EntityWorkList list;
+    PreviewFlags flags;          // 16 values; unused when not given
+    bool flagsgiven = false;
+    int roomid = 0;              // the preview room
+    bool roomchangeable = false;
+    bool configview = false;     // the configuration view instead of the list
+    ListPosition pos;            // top, and the cursor row of both views
+    int start = -1;              // the marked NPC ID
+    int origsize = 0, total = 0, space = 0;
+};
+
+// The list editor's page layout: nine rows from y 96.
+const ListLayout& entlistlayout();
+// The bytes the region would use with the list as it is now.
+int entlistnewtotal(const EntListEditor& e);
+// Draws the whole screen on the canvas from the state and the room records.
+void drawentlist(const EntListEditor& e, const std::vector<std::string>& rooms);
 
 }  // namespace qv
