@@ -7,6 +7,8 @@
 #include "rooms/npcpicchooser.h"
 #include "rooms/npcpiceditor.h"
 #include "rooms/roomlist.h"
+#include "rooms/roomrecords.h"
+#include "rooms/ssetlist.h"
 #include "tables/encountermenu.h"
 #include "text/gametext.h"
 
@@ -50,6 +52,13 @@ void openitem(int item) {
     case roomdata: {
         int room = 0;
         roomlist(room, 1);
+        break;
+    }
+    case structural: {
+        std::vector<std::string> rooms;
+        loadrooms(rooms);
+        int sset = 0, scheme = g.schemeclassic;
+        ssetlist(sset, 1, 0, rooms, scheme, -1);
         break;
     }
     case maps: editdatalists(0); break;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rooms/gsets.h"
+
 namespace qv {
 
 enum : int {
@@ -25,5 +27,10 @@ enum : int {
 // accepted (mode 0) or a metatile chosen (mode 2); 1 cancelled.
 int editsset(int sset, int& tile, int roomid, int mode, std::vector<std::string>& rooms, int& scheme,
              const std::string& setbytes, int gset);
+
+// The page's six metatile rows from top on grid, as the editor draws them:
+// number and label, the two bytes, the metatile from tiles in the colours
+// scheme gives its structural tile, and the two summary lines.
+void drawssetrows(int grid, const std::string& set, const DecodedTileset& tiles, int top, int scheme);
 
 }  // namespace qv
