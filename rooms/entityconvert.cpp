@@ -129,7 +129,10 @@ std::string responseidtext(int a, int b) {
     case responseevent: return hexdigits(b, 3);
     case responsenone:
     case responsewarpback: return "n/a";
-    default: return " " + hexdigits(b, 2);
+    default: {
+        std::string text(1, ' ');
+        return text + hexdigits(b, 2);
+    }
     }
 }
 

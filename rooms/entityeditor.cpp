@@ -67,7 +67,7 @@ void drawentity(const EntityState& s) {
     drawfield(c, typerow, "Type", 203, entitykindname(k), false);
 
     if (normal)
-        drawfield(c, idrow, "Flag ID", 155, " " + hexdigits(byteat(r, 0), 1), false);
+        drawfield(c, idrow, "Flag ID", 155, std::string(1, ' ') + hexdigits(byteat(r, 0), 1), false);
     else if (treasure)
         drawfield(c, idrow, "Chest ID", 155, hexdigits(byteat(r, 1), 2), false);
     else
