@@ -1,6 +1,6 @@
 #include "rooms/sseteditor.h"
 
-#include <platform/platform.h>
+#include "platform/platform.h"
 
 #include "frame/dialogs.h"
 #include "frame/draw.h"
