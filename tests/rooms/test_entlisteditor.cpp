@@ -332,3 +332,77 @@ TEST_F(EntListEditorScreen, EmptyListGivesANotice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntListEditorScreen, PreviewsAndTheRoomView) {
+    PreviewFlags flags(16, '\0');
+    // X on a clone cannot preview; X on a treasure has no preview of its kind.
+    platform::GridData s = shot(stored, entlistview, "key Down\nkey X\n");
+    EXPECT_TRUE(qvtest::showsdialog(s, "Cannot preview", "clone response", 88, 88));
+    s = shot(stored, entlistselect, "key Down 2\nkey X\n", flags);
+    EXPECT_TRUE(qvtest::showsdialog(s, "No preview for", "  this type   ", 88, 92));
+    // Z and C in view mode and C in select mode open the room view (Esc leaves
+    // it, a second Esc the editor); X on END does nothing.
+    struct Case {
+        int mode;
+        std::string input;
+    };
+    const Case cases[] = {
+        {entlistview, "key Z\nkey Esc\nkey Esc\n"},
+        {entlistview, "key Down\nkey C\nkey Esc\nkey Esc\n"},
+        {entlistview, "click 50 148\nkey Esc\nkey Esc\n"},
+        {entlistselect, "key Down 3\nkey C\nkey Esc\nkey Esc\n"},
+        {entlistview, "key Down 4\nkey X\nkey Z\nkey Esc\n"},
+    };
+    for (const Case& c : cases) {
+        Run r = run(stored, c.mode, c.input, flags);
+        EXPECT_EQ(r.result, 1) << c.input;
+        EXPECT_EQ(r.list, stored) << c.input;
+    }
+}
+
+TEST_F(EntListEditorScreen, RoomFieldWhenChangeable) {
+    struct Case {
+        const char* what;
+        int mode, roomid;
+        std::string input;
+        int after;
+    };
+    const Case cases[] = {
+        {"edit mode: a click on the field", entlistedit, room, "click 70 40\nkey Down\nkey Z\nkey Esc\n", room + 1},
+        {"configuration view, Z on row 0", entlistedit, room, "key Tab\nkey Z\nkey Down 2\nkey Z\nkey Esc\n", room + 2},
+        {"a cancelled room list", entlistedit, room, "click 70 40\nkey Esc\nkey Esc\n", room},
+        {"view mode with a room given: fixed", entlistview, room, "click 70 40\nkey Esc\n", room},
+        {"view mode without a room: room 0, changeable", entlistview, -1, "click 70 40\nkey Down\nkey Z\nkey Esc\n", 1},
+    };
+    for (const Case& c : cases) {
+        std::string list = stored;
+        int entity = -1, roomid = c.roomid;
+        PreviewFlags flags;
+        TextTable texts;
+        EXPECT_EQ(runscreen(c.input, [&] {
+                      return editentlist(list, c.mode, entity, int(list.size()), 0, 0, roomid, flags, -1, rooms, texts);
+                  }),
+                  1)
+            << c.what;
+        EXPECT_EQ(roomid, c.after) << c.what;
+        EXPECT_EQ(list, stored) << c.what;
+    }
+}
+
+TEST_F(EntListEditorScreen, EveryListOfTheRoomImageComesBackAsStored) {
+    qvtest::RoomImage img = qvtest::makeroomimage();
+    int checked = 0;
+    for (size_t i = 0; i < img.entlists.size(); ++i) {
+        const std::string& list = img.entlists[i];
+        if (list.empty() || static_cast<unsigned char>(list.back()) != 0x81) continue;
+        Run r = run(list, entlistedit, "key Enter\n");
+        EXPECT_EQ(r.result, 0) << i;
+        EXPECT_EQ(hexof(r.list), hexof(list)) << i;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
