@@ -186,7 +186,6 @@ const ListLayout& entlistlayout() {
         k.rowstep = 16;
         k.handx = 8;
         k.column = {16, 96, 39, 239};
-        k.columncolour = g.indexcolour;
         placescrollbars(k, 95);
         k.rowarea = {16, 96, 168, 239};
         return k;
@@ -210,7 +209,7 @@ void drawentlist(const EntListEditor& e, const std::vector<std::string>& rooms) 
     if (e.mode == entlistedit) drawspacecount(e);
     drawconfig(e, rooms);
 
-    ListLayout l = entlistlayout();
+    ListLayout l = entlistlayout();   // the column takes the index colour of the values now in effect
     l.columncolour = g.indexcolour;
     drawlistcolumn(c, l, e.pos, int(e.list.records.size()));
     fillbox(c, 40, 96, 167, 239, g.listcolour);
