@@ -246,6 +246,13 @@ TEST_F(EntListEditorScreen, SelectModeHandsBackTheNpcId) {
     PreviewFlags changed = flags;
     changed[0] = 7;
     EXPECT_EQ(hexof(r.flags), hexof(changed));
+    // Without flags every normal record counts, and the selection hands back
+    // sixteen zero flags.
+    r = run(selectlist, entlistselect, "key Down\nkey Z\n");
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.entity, 1);
+    EXPECT_EQ(hexof(r.flags), hexof(PreviewFlags(16, '\0')));
+    EXPECT_EQ(r.list, selectlist);
 }
 
 TEST_F(EntListEditorScreen, SelectModeNotices) {
@@ -329,6 +336,16 @@ TEST_F(EntListEditorScreen, EmptyListGivesANotice) {
     EXPECT_TRUE(console("debug: no-npc message"));
     EXPECT_TRUE(console("roomid 06"));
     EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(dir.file("n.bmp")), "Room contains ", "   no NPCs    ", 92, 92));
+    // Without a room the line shows the byte of -1.
+    std::string list;
+    int entity = -1, roomid = -1;
+    PreviewFlags flags;
+    TextTable texts;
+    EXPECT_EQ(runscreen("key Enter\n", [&] {
+                  return editentlist(list, entlistview, entity, 0, 0, 0, roomid, flags, -1, rooms, texts);
+              }),
+              1);
+    EXPECT_TRUE(console("roomid FF"));
 }
 
 }  // namespace
