@@ -423,3 +423,27 @@ TEST_F(EntListEditorScreen, EveryListOfTheRoomImageComesBackAsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntListEditorScreen, RoomWithoutAnEntityListIsMarked) {
+    // Room 0's flags have bit 7 set; room 6's have it clear.
+    struct Case {
+        int roomid;
+        bool marked;
+    };
+    const Case cases[] = {{0, true}, {room, false}};
+    for (const Case& c : cases) {
+        std::string list = stored;
+        int entity = -1, roomid = c.roomid;
+        PreviewFlags flags;
+        TextTable texts;
+        runscreen("shot " + dir.file("m.bmp") + "\nclose\n", [&] {
+            return editentlist(list, entlistedit, entity, int(list.size()), 0, 0, roomid, flags, -1, rooms, texts);
+        });
+        platform::GridData s = qvtest::readshot(dir.file("m.bmp"));
+        EXPECT_EQ(qvtest::showsglyph(s, '?', 88, 40, g.warningcolour), c.marked) << c.roomid;
+    }
+}
+
+}  // namespace
