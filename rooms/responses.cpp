@@ -3,6 +3,7 @@
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/input.h"
+#include "frame/listscreen.h"
 #include "frame/optionchooser.h"
 #include "frame/values.h"
 #include "platform/platform.h"
@@ -33,18 +34,31 @@ std::vector<int> offeredkinds(int mode) {
     return kinds;
 }
 
-void drawtypechooser(const std::vector<int>& kinds, int top) {
+ListLayout typelayout() {
+    ListLayout l;
+    l.rows = typerows;
+    l.rowy = 68;
+    l.rowstep = 16;
+    l.handx = 88;
+    l.column = {96, 64, 191, 239};
+    l.columncolour = g.listcolour;
+    l.up = {96, 56, 191, 63};
+    l.down = {96, 240, 191, 247};
+    l.upglyphx = l.downglyphx = 140;
+    l.rowarea = {96, 64, 191, 239};
+    return l;
+}
+
+void drawtypechooser(const ListLayout& l, const ListPosition& p, const std::vector<int>& kinds) {
     const int c = g.canvasgrid;
     const int n = static_cast<int>(kinds.size());
     clearcanvas();
     fillbox(c, 80, 16, 207, 255, g.panelcolour);
     fillbox(c, 96, 32, 175, 47, g.buttoncolour);
     drawtext(c, "  Cancel  ", 96, 36, g.buttontextcolour);
-    if (top > 0) drawscrollbar(c, 96, 56, 191, 63, g.upglyph, 140);
-    if (top + typerows < n) drawscrollbar(c, 96, 240, 191, 247, g.downglyph, 140);
-    fillbox(c, 96, 64, 191, 239, g.listcolour);
-    for (int r = 0; r < typerows && top + r < n; ++r)
-        drawtext(c, responsetypename(kinds[top + r]), 104, 68 + 16 * r, g.listtextcolour);
+    drawlistcolumn(c, l, p, n);
+    for (int r = 0; r < typerows && p.top + r < n; ++r)
+        drawtext(c, responsetypename(kinds[p.top + r]), 104, listrowy(l, r), g.listtextcolour);
     drawhelpline(c, " arrows:move  Z:select  LMB:select", 1);
     drawhelpline(c, " esc:cancel", 0);
 }
@@ -82,50 +96,41 @@ void previewexit(int kind, int a, int b, int helplines, int roomid, std::vector<
 int pickresponsetype(int& kind, int mode) {
     const std::vector<int> kinds = offeredkinds(mode);
     const int n = static_cast<int>(kinds.size());
-    int top = 0, row = 0;
+    const ListLayout l = typelayout();
+    ListPosition p;
+    bool redraw = true;
     for (;;) {
-        drawtypechooser(kinds, top);
+        if (redraw) drawtypechooser(l, p, kinds);
+        redraw = false;
         canvastodisplay();
-        drawhand(g.displaygrid, 88, 68 + 16 * row);
+        drawlisthand(g.displaygrid, l, p);
         presentscreen();
         waitinput();
         if (g.quitflag) return 1;
+        if (g.clickgrid != 0 && clickin(96, 32, 175, 47)) return 1;
         int chosen = -1;
-        bool up = false, down = false;
-        if (g.clickgrid) {
-            if (clickin(96, 32, 175, 47)) return 1;
-            if (g.clickx >= 96 && g.clickx <= 191) {
-                if (g.clicky >= 56 && g.clicky < 64) up = true;
-                else if (g.clicky >= 240 && g.clicky < 248) down = true;
-                else if (g.clicky >= 64 && g.clicky <= 239) chosen = (g.clicky - 64) / 16;
-            }
-        } else {
+        const ListInput in = listinput(l, p, n);
+        if (in.event == ListEvent::row) {
+            chosen = in.entry(p);
+        } else if (in.event == ListEvent::scrolled) {
+            redraw = true;
+        } else if (in.event == ListEvent::none && g.clickgrid == 0) {
             switch (keycode()) {
-            case VK_UP:
-                if (row > 0) --row;
-                else up = true;
-                break;
-            case VK_DOWN:
-                if (row < typerows - 1) ++row;
-                else down = true;
-                break;
             case VK_ESCAPE: return 1;
             case 'Z':
-            case VK_RETURN: chosen = row; break;
+            case VK_RETURN: chosen = p.entry(); break;
             default: break;
             }
         }
-        if (up && top > 0) --top;
-        if (down && top + typerows < n) ++top;
         // A row without an entry (the last row of mode 0) chooses nothing.
-        if (chosen >= 0 && chosen < typerows && top + chosen < n) {
-            kind = kinds[top + chosen];
+        if (chosen >= 0 && chosen < n) {
+            kind = kinds[chosen];
             return 0;
         }
     }
 }
 
-int editresponseid(int kind, int& a, int& b, int roomid, std::vector<std::string>& rooms, int helplines) {
+int editresponseid(int kind, int& a, int& b, int roomid, const std::vector<std::string>& rooms, int helplines) {
     switch (kind) {
     case responsespeech:
     case responseevent: return edittextresponse(kind, a, b);

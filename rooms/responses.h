@@ -23,7 +23,7 @@ int pickresponsetype(int& kind, int mode);
 // roomid is the room being edited (its Exit0 places the local exits), rooms
 // the caller's rooms array, never changed. 0 chosen and stored in a, b; 1
 // cancelled, refused, or a kind without an editor (a, b unchanged).
-int editresponseid(int kind, int& a, int& b, int roomid, std::vector<std::string>& rooms, int helplines);
+int editresponseid(int kind, int& a, int& b, int roomid, const std::vector<std::string>& rooms, int helplines);
 
 // Shows what the response a, b of kind names: the shop, the fight, the exit's
 // room at its cell, the text; a notice for what cannot be shown. roomid is the
