@@ -18,12 +18,11 @@
 #include "rooms/mapinstr.h"
 #include "rooms/roomrecords.h"
 #include "rooms/roomview.h"
+#include "rooms/ssetsummary.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int shownusers = 7;   // users shown beside a block
 
 // Eleven blocks a page: the pointer words in the list box, the users beside.
 ListLayout blocklayout() {
@@ -55,13 +54,6 @@ void previewmap(long offset, const std::string& rec, int roomid, int& scheme) {
     viewroom(roomid, map, f.npcdata, f.gset, f.sset, f.npcset, 1, viewonly, x, y, scheme);
 }
 
-std::string usertext(const std::vector<int>& users) {
-    if (users.empty()) return "none";
-    std::string t;
-    for (size_t i = 0; i < users.size() && i < size_t(shownusers); ++i) t += hexdigits(users[i], 2) + " ";
-    return t;
-}
-
 void drawblocklist(const ListLayout& l, const ListPosition& p, const std::vector<int>& words,
                    const std::vector<std::vector<int>>& users) {
     int c = g.canvasgrid;
@@ -78,7 +70,7 @@ void drawblocklist(const ListLayout& l, const ListPosition& p, const std::vector
         if (i >= words.size()) break;
         int y = listrowy(l, r);
         drawtext(c, hexdigits(words[i], 4), 40, y, g.listtextcolour);
-        drawtext(c, usertext(users[i]), 96, y, g.paneltextcolour);
+        drawtext(c, userscolumn(users[i]), 96, y, g.paneltextcolour);
     }
     fillbox(c, 0, 272, 287, 287, g.helplinecolour);
     drawtext(c, " arrows:move  esc:cancel  LMB:select", 0, 272, g.helplinetextcolour);

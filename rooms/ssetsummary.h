@@ -26,8 +26,9 @@ TileSummary tilesummary(int a, int b);
 using SetUsers = std::vector<std::vector<int>>;
 SetUsers ssetusers(const std::vector<std::string>& rooms);
 
-// The users column of a set's row: "none", or its first seven users each in
-// two hex digits followed by one blank.
+// The users column of a row of a list of sets or blocks (the room map
+// chooser's too): "none", or its first seven users each in two hex digits
+// followed by one blank.
 std::string userscolumn(const std::vector<int>& users);
 
 // The room-name note of a set: the first user when the set has users and
