@@ -13,14 +13,12 @@
 #include "frame/workingcopy.h"
 #include "rooms/gsets.h"
 #include "rooms/names.h"
-#include "rooms/responses.h"
 #include "rooms/roomlist.h"
 #include "rooms/roomrecords.h"
 #include "rooms/schemes.h"
 #include "rooms/ssetsummary.h"
 #include "rooms/ssettileeditor.h"
 #include "rooms/structtiles.h"
-#include "text/texttables.h"
 
 namespace qv {
 
@@ -147,10 +145,7 @@ enum class Act { none, redraw, first, second, cancel, enter, scheme, room, row }
 
 void previewtile(SsetEditor& s, int t, std::vector<std::string>& rooms) {
     const StructuralTile tile = structtile(s.set, t);
-    const int kind = tile.trigger() >= 2 ? responsekind(tile.a, tile.b) : responsenone;
-    TextTable texts;
-    readtexts(texts, speechtexts);
-    previewresponse(kind, tile.a, tile.b, 2, s.room, rooms, std::string(), texts);
+    previewtileresponse(tile.a, tile.b, s.room, rooms);
 }
 
 void changeroom(SsetEditor& s, std::vector<std::string>& rooms) {

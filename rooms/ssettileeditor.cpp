@@ -33,6 +33,13 @@ int accessvalue(int a, int b) {
     return (trigger & 4) != 0 && (trigger & 8) == 0 ? 15 : 0;
 }
 
+void previewtileresponse(int a, int b, int roomid, std::vector<std::string>& rooms) {
+    const int kind = ((a >> 4) & 15) >= 2 ? responsekind(a, b) : responsenone;
+    TextTable texts;
+    readtexts(texts, speechtexts);
+    previewresponse(kind, a, b, 2, roomid, rooms, std::string(), texts);
+}
+
 namespace {
 
 // ---------------------------------------------------------------- pickaccess
@@ -206,12 +213,6 @@ void drawtileeditor(const TileEditor& s) {
     }
 }
 
-void previewtile(const TileEditor& s, std::vector<std::string>& rooms) {
-    TextTable texts;
-    readtexts(texts, speechtexts);
-    previewresponse(s.kind(), s.a, s.b, 2, s.room, rooms, std::string(), texts);
-}
-
 void editspecialrow(TileEditor& s, const std::string& sset, std::vector<std::string>& rooms) {
     const int kind = s.kind();
     if (s.row == 1) {
@@ -332,7 +333,7 @@ int editssettile(std::string& sset, int tile, int edit, int roomid, std::vector<
             return 0;
         case Act::cancel: return 1;
         case Act::preview:
-            previewtile(s, rooms);
+            previewtileresponse(s.a, s.b, s.room, rooms);
             redraw = true;
             break;
         case Act::edit: {

@@ -30,4 +30,8 @@ void applytrigger(int chosen, int& a, int& b);
 // writes 15 when bit 2 is set and bit 3 clear, else 0.
 int accessvalue(int a, int b);
 
+// The preview of a tile's response (none for a basic tile or type 1), with
+// the speech texts read for it; roomid and rooms go to the preview.
+void previewtileresponse(int a, int b, int roomid, std::vector<std::string>& rooms);
+
 }  // namespace qv
