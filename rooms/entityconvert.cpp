@@ -7,10 +7,6 @@ namespace qv {
 
 namespace {
 
-int byteat(const std::string& rec, size_t at) {
-    return at < rec.size() ? static_cast<unsigned char>(rec[at]) : 0;
-}
-
 void put(std::string& rec, size_t at, int value) {
     if (at < rec.size()) rec[at] = static_cast<char>(value & 0xFF);
 }
@@ -22,22 +18,26 @@ bool fullrecord(const std::string& rec) {
 
 }  // namespace
 
-EntityKind recordkind(const std::string& rec) { return entitykind(rec.empty() ? entityendbyte : byteat(rec, 0)); }
+int entitybyte(const std::string& rec, size_t at) {
+    return at < rec.size() ? static_cast<unsigned char>(rec[at]) : 0;
+}
+
+EntityKind recordkind(const std::string& rec) { return entitykind(rec.empty() ? entityendbyte : entitybyte(rec, 0)); }
 
 bool longformclone(const std::string& rec) {
-    return recordkind(rec) == EntityKind::clone && byteat(rec, 0) != entityclonebyte;
+    return recordkind(rec) == EntityKind::clone && entitybyte(rec, 0) != entityclonebyte;
 }
 
 void entityplace(const std::string& rec, int& x, int& y) {
     switch (recordkind(rec)) {
     case EntityKind::normal:
     case EntityKind::treasure:
-        x = byteat(rec, 2);
-        y = byteat(rec, 3);
+        x = entitybyte(rec, 2);
+        y = entitybyte(rec, 3);
         return;
     case EntityKind::clone:
-        x = byteat(rec, 1);
-        y = byteat(rec, 2) & 0x3F;
+        x = entitybyte(rec, 1);
+        y = entitybyte(rec, 2) & 0x3F;
         return;
     default: x = y = 0; return;
     }
@@ -65,13 +65,13 @@ std::string setflagid(const std::string& rec, int value) {
 
 std::string setinclude(const std::string& rec, int value) {
     std::string out = rec;
-    if (recordkind(rec) == EntityKind::normal) put(out, 1, (value & 15) << 4 | (byteat(rec, 1) & 15));
+    if (recordkind(rec) == EntityKind::normal) put(out, 1, (value & 15) << 4 | (entitybyte(rec, 1) & 15));
     return out;
 }
 
 std::string setexclude(const std::string& rec, int value) {
     std::string out = rec;
-    if (recordkind(rec) == EntityKind::normal) put(out, 1, (byteat(rec, 1) & 0xF0) | (value & 15));
+    if (recordkind(rec) == EntityKind::normal) put(out, 1, (entitybyte(rec, 1) & 0xF0) | (value & 15));
     return out;
 }
 
@@ -85,7 +85,7 @@ std::string setplace(const std::string& rec, int x, int y) {
         break;
     case EntityKind::clone:
         put(out, 1, x);
-        put(out, 2, (byteat(rec, 2) & 0xC0) | (y & 0x3F));
+        put(out, 2, (entitybyte(rec, 2) & 0xC0) | (y & 0x3F));
         break;
     default: break;
     }
@@ -104,15 +104,15 @@ std::string setresponse(const std::string& rec, int a, int b) {
 std::string setpicture(const std::string& rec, int slot, int frame) {
     std::string out = rec;
     if (fullrecord(rec))
-        put(out, 6, (byteat(rec, 6) & 0xC8) | (frame & 3) << 4 | (slot & 7));
+        put(out, 6, (entitybyte(rec, 6) & 0xC8) | (frame & 3) << 4 | (slot & 7));
     else if (recordkind(rec) == EntityKind::clone)
-        put(out, 2, (frame & 3) << 6 | (byteat(rec, 2) & 0x3F));
+        put(out, 2, (frame & 3) << 6 | (entitybyte(rec, 2) & 0x3F));
     return out;
 }
 
 std::string togglepicturebits(const std::string& rec, int mask) {
     std::string out = rec;
-    if (fullrecord(rec)) put(out, 6, byteat(rec, 6) ^ mask);
+    if (fullrecord(rec)) put(out, 6, entitybyte(rec, 6) ^ mask);
     return out;
 }
 
@@ -138,13 +138,13 @@ std::string responseidtext(int a, int b) {
 
 bool responsemismatch(const std::string& rec) {
     if (!fullrecord(rec)) return false;
-    bool treasure = responsekind(byteat(rec, 4), byteat(rec, 5)) == responsetreasure;
+    bool treasure = responsekind(entitybyte(rec, 4), entitybyte(rec, 5)) == responsetreasure;
     return recordkind(rec) == EntityKind::normal ? treasure : !treasure;
 }
 
 bool chestidwrong(const std::string& rec) {
     if (recordkind(rec) != EntityKind::treasure) return false;
-    int id = byteat(rec, 1);
+    int id = entitybyte(rec, 1);
     return id == 0x00 || id == 0xFF;
 }
 

@@ -5,12 +5,15 @@
 // unchanged.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "rooms/entities.h"
 
 namespace qv {
 
+// Byte at of a record as 0..255; 0 past its end.
+int entitybyte(const std::string& rec, size_t at);
 // The kind of a record by its first byte (an empty record counts as END).
 EntityKind recordkind(const std::string& rec);
 // Whether a record is a clone written in the 0x82-0xFE form.

@@ -28,10 +28,6 @@ enum : int {
 
 int rowy(int row) { return 68 + 16 * row; }
 
-int byteat(const std::string& rec, size_t at) {
-    return at < rec.size() ? static_cast<unsigned char>(rec[at]) : 0;
-}
-
 bool full(EntityKind k) { return k == EntityKind::normal || k == EntityKind::treasure; }
 
 // The picture-byte bit of toggle rows 8, 9, 10.
@@ -67,23 +63,23 @@ void drawentity(const EntityState& s) {
     drawfield(c, typerow, "Type", 203, entitykindname(k), false);
 
     if (normal)
-        drawfield(c, idrow, "Flag ID", 155, std::string(1, ' ') + hexdigits(byteat(r, 0), 1), false);
+        drawfield(c, idrow, "Flag ID", 155, std::string(1, ' ') + hexdigits(entitybyte(r, 0), 1), false);
     else if (treasure)
-        drawfield(c, idrow, "Chest ID", 155, hexdigits(byteat(r, 1), 2), false);
+        drawfield(c, idrow, "Chest ID", 155, hexdigits(entitybyte(r, 1), 2), false);
     else
         drawfield(c, idrow, "", 155, "--", true);
     if (chestidwrong(r)) drawglyph(c, '?', 148, rowy(idrow), g.warningcolour);
 
-    drawfield(c, includerow, normal ? "Include" : "", 147, normal ? hexdigits(byteat(r, 1) >> 4, 1) : "", !normal);
-    drawfield(c, excluderow, normal ? "Exclude" : "", 147, normal ? hexdigits(byteat(r, 1) & 15, 1) : "", !normal);
+    drawfield(c, includerow, normal ? "Include" : "", 147, normal ? hexdigits(entitybyte(r, 1) >> 4, 1) : "", !normal);
+    drawfield(c, excluderow, normal ? "Exclude" : "", 147, normal ? hexdigits(entitybyte(r, 1) & 15, 1) : "", !normal);
 
     if (k == EntityKind::end) {
         drawfield(c, placerow, "Location", 179, "n/a", true);
     } else {
         int x = 0, y = 0;
         if (k == EntityKind::unnamed) {
-            x = byteat(r, 2);
-            y = byteat(r, 3);
+            x = entitybyte(r, 2);
+            y = entitybyte(r, 3);
         } else {
             entityplace(r, x, y);
         }
@@ -91,7 +87,7 @@ void drawentity(const EntityState& s) {
     }
 
     if (full(k)) {
-        int a = byteat(r, 4), b = byteat(r, 5);
+        int a = entitybyte(r, 4), b = entitybyte(r, 5);
         drawfield(c, responserow, "Response", 219, responsetypename(responsekind(a, b)), false);
         if (responsemismatch(r)) drawglyph(c, '?', 211, rowy(responserow), g.warningcolour);
         std::string id = responseidtext(a, b);
@@ -104,18 +100,18 @@ void drawentity(const EntityState& s) {
     int py = rowy(picturerow);
     if (full(k))
         drawfield(c, picturerow, "Picture", 163,
-                  hexdigits(byteat(r, 6) & 7, 1) + "/" + hexdigits((byteat(r, 6) >> 4) & 3, 1), false);
+                  hexdigits(entitybyte(r, 6) & 7, 1) + "/" + hexdigits((entitybyte(r, 6) >> 4) & 3, 1), false);
     else if (clone)
-        drawfield(c, picturerow, "Picture", 163, "-/" + hexdigits(byteat(r, 2) >> 6, 1), false);
+        drawfield(c, picturerow, "Picture", 163, "-/" + hexdigits(entitybyte(r, 2) >> 6, 1), false);
     else
         drawfield(c, picturerow, "Picture", 163, "n/a", true);
     drawline(c, 164, py + 3, 199, py + 3, g.dividercolour);
     fillbox(c, 200, py, 215, py + 15, g.spritebgcolour);
     auto slotpic = [&](int slot) { return static_cast<unsigned char>(s.spec[size_t(slot & 7)]); };
     if (full(k))
-        drawspic(c, slotpic(byteat(r, 6)), (byteat(r, 6) >> 4) & 3, 200, py, 0);
+        drawspic(c, slotpic(entitybyte(r, 6)), (entitybyte(r, 6) >> 4) & 3, 200, py, 0);
     else if (clone)
-        drawspic(c, slotpic(s.cloneslot), byteat(r, 2) >> 6, 200, py, 0);
+        drawspic(c, slotpic(s.cloneslot), entitybyte(r, 2) >> 6, 200, py, 0);
 
     const char* labels[] = {"No anim.", "Static", "Touchy"};
     for (int row = noanimrow; row <= touchyrow; ++row) {
@@ -124,7 +120,7 @@ void drawentity(const EntityState& s) {
         bool on = false;
         int box = g.toggleunknowncolour;
         if (full(k)) {
-            on = (byteat(r, 6) & togglebit(row)) != 0;
+            on = (entitybyte(r, 6) & togglebit(row)) != 0;
             box = g.togglecolour;
         } else if (clone) {
             on = (s.prevpic & togglebit(row)) != 0;
@@ -193,7 +189,7 @@ void editplace(EntityState& s, const EntityWorkList& list, int index, int roomid
 
 void editresponsekind(EntityState& s) {
     if (!full(s.kind)) return;
-    int a = byteat(s.rec, 4), b = byteat(s.rec, 5);
+    int a = entitybyte(s.rec, 4), b = entitybyte(s.rec, 5);
     int t = responsekind(a, b);
     if (pickresponsetype(t, 1) != 0) return;
     defaultresponse(t, a, b);
@@ -202,7 +198,7 @@ void editresponsekind(EntityState& s) {
 
 void editresponseparameter(EntityState& s, int roomid, std::vector<std::string>& rooms) {
     if (!full(s.kind)) return;
-    int a = byteat(s.rec, 4), b = byteat(s.rec, 5);
+    int a = entitybyte(s.rec, 4), b = entitybyte(s.rec, 5);
     int t = responsekind(a, b);
     if (editresponseid(t, a, b, roomid, rooms, 2) != 0) return;
     if (t == responsesound) {
@@ -225,11 +221,11 @@ void editresponseparameter(EntityState& s, int roomid, std::vector<std::string>&
 void editpicture(EntityState& s, int npcset) {
     int slot = 0, frame = 0;
     if (full(s.kind)) {
-        slot = byteat(s.rec, 6) & 7;
-        frame = (byteat(s.rec, 6) >> 4) & 3;
+        slot = entitybyte(s.rec, 6) & 7;
+        frame = (entitybyte(s.rec, 6) >> 4) & 3;
     } else if (s.kind == EntityKind::clone) {
         slot = s.cloneslot;
-        frame = byteat(s.rec, 2) >> 6;
+        frame = entitybyte(s.rec, 2) >> 6;
     } else {
         return;
     }

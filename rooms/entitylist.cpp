@@ -2,22 +2,16 @@
 
 #include <utility>
 
+#include "rooms/entityconvert.h"
+
 namespace qv {
-
-namespace {
-
-EntityKind kindof(const std::string& rec) {
-    return entitykind(rec.empty() ? entityendbyte : static_cast<unsigned char>(rec[0]));
-}
-
-}  // namespace
 
 EntityWorkList splitentitylist(const std::string& entlist) {
     EntityWorkList list;
     if (entlist.empty()) return list;
     list.max = static_cast<unsigned char>(entlist[0]);
     list.records = splitentities(entlist);
-    for (const std::string& rec : list.records) list.kinds.push_back(kindof(rec));
+    for (const std::string& rec : list.records) list.kinds.push_back(recordkind(rec));
     return list;
 }
 
@@ -38,7 +32,7 @@ int lastentity(const EntityWorkList& list) { return static_cast<int>(list.record
 bool insertentity(EntityWorkList& list, int index, const std::string& rec) {
     if (index < 0 || index > lastentity(list) || rec.empty()) return false;
     list.records.insert(list.records.begin() + index, rec);
-    list.kinds.insert(list.kinds.begin() + index, kindof(rec));
+    list.kinds.insert(list.kinds.begin() + index, recordkind(rec));
     return true;
 }
 
@@ -65,7 +59,7 @@ bool setentitymax(EntityWorkList& list, int value) {
 bool replaceentity(EntityWorkList& list, int index, const std::string& rec) {
     if (index < 0 || index >= lastentity(list) || rec.empty()) return false;
     list.records[size_t(index)] = rec;
-    list.kinds[size_t(index)] = kindof(rec);
+    list.kinds[size_t(index)] = recordkind(rec);
     return true;
 }
 
