@@ -9,6 +9,7 @@
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/largepics.h"
+#include "tables/fieldrow.h"
 #include "tables/meattables.h"
 #include "tables/outcomelists.h"
 #include "text/gametext.h"
@@ -47,8 +48,7 @@ void drawmeatcalculator(int eater, int meat, int outcome, bool pick) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 32, 8, 255, 271, g.panelcolour);
-    fillbox(c, 48, 24, 127, 39, g.buttoncolour);
-    drawtext(c, pick ? "  Cancel  " : "   Exit   ", 48, 28, g.buttontextcolour);
+    drawfieldbutton(c, pick ? "  Cancel  " : "   Exit   ", 48, 24);
 
     MeatOutcome r;
     if (pick) {

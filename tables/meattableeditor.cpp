@@ -6,6 +6,7 @@
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/largepics.h"
+#include "tables/fieldrow.h"
 #include "tables/meatcalc.h"
 #include "tables/meattables.h"
 
@@ -105,10 +106,8 @@ void drawmeatgrid(const std::string& table) {
     int cv = g.canvasgrid;
     clearcanvas();
     fillbox(cv, 8, 4, 279, 267, g.panelcolour);
-    fillbox(cv, 24, 20, 87, 35, g.buttoncolour);
-    drawtext(cv, "  Save  ", 24, 24, g.buttontextcolour);
-    fillbox(cv, 104, 20, 167, 35, g.buttoncolour);
-    drawtext(cv, " Cancel ", 104, 24, g.buttontextcolour);
+    drawfieldbutton(cv, "  Save  ", 24, 20);
+    drawfieldbutton(cv, " Cancel ", 104, 20);
     fillbox(cv, 208, 22, 263, 33, g.infocolour);
     fillbox(cv, 32, 44, 263, 51, g.indexcolour);
     fillbox(cv, 24, 52, 31, 252, g.indexcolour);

@@ -9,6 +9,7 @@
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/largepics.h"
+#include "tables/fieldrow.h"
 #include "tables/meattables.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
@@ -26,8 +27,7 @@ void drawoutcomelists(int list, int top, int editmode) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 64, 16, 223, 255, g.panelcolour);
-    fillbox(c, 104, 32, 183, 47, g.buttoncolour);
-    drawtext(c, editmode ? "   Exit   " : "  Cancel  ", 104, 36, g.buttontextcolour);
+    drawfieldbutton(c, editmode ? "   Exit   " : "  Cancel  ", 104, 32);
     drawtext(c, "Outcome", 104, 56, g.paneltextcolour);
     drawglyph(c, outcomechar(list), 176, 56, g.paneltextcolour);
     if (list > 0) {

@@ -9,6 +9,7 @@
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/largepics.h"
+#include "tables/fieldrow.h"
 #include "tables/meattables.h"
 
 namespace qv {
@@ -34,8 +35,7 @@ void showflavour(int f, const std::array<int, 5>& counts) {
     PicFlavourOffsets offsets = readpicflavours();
     clearcanvas();
     fillbox(c, 48, 28, 239, 251, g.panelcolour);
-    fillbox(c, 64, 44, 143, 59, g.buttoncolour);
-    drawtext(c, "   Exit   ", 64, 48, g.buttontextcolour);
+    drawfieldbutton(c, "   Exit   ", 64, 44);
     drawtext(c, std::string("Flavour ") + flavourchar(f) + " applies to:", 64, 68, g.paneltextcolour);
     for (int k = 0; k < flavourclasses; ++k) {
         int x = 64 + 80 * (k % 2), y = 84 + 80 * (k / 2);
@@ -94,8 +94,7 @@ void drawpicflavours(const PicFlavourView& v, const std::array<int, 5>& counts) 
     PicFlavourOffsets offsets = readpicflavours();
     clearcanvas();
     fillbox(c, 16, 16, 271, 255, g.panelcolour);
-    fillbox(c, 32, 32, 111, 47, g.buttoncolour);
-    drawtext(c, "   Exit   ", 32, 36, g.buttontextcolour);
+    drawfieldbutton(c, "   Exit   ", 32, 32);
     drawtext(c, "Offsets", 32, 56, g.paneltextcolour);
     for (int k = 0; k < flavourclasses; ++k) {
         fillbox(c, 104 + 40 * k, 54, 135 + 40 * k, 65, g.fieldcolour);

@@ -1,6 +1,5 @@
 // The Meat menu, reached through the edit menu's "   Meat   ": its face, its
 // hand, and the five screens it opens, each run compared with the whole image.
-#include <cstdio>
 #include <string>
 
 #include "frame/editmenu.h"
@@ -9,7 +8,6 @@
 #include "tests/fixtures/meat.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
-#include "wiring.h"
 
 namespace {
 
@@ -22,25 +20,11 @@ using qvtest::TestImage;
 // Edit menu: Down to "Characters", Right to "   Meat   ", Z.
 const std::string meatentry = "key Down\nkey Right\nkey Z\n";
 
-class MeatMenu : public qvtest::MeatScreenTest {
+class MeatMenu : public qvtest::MeatMenuTest {
 protected:
-    void SetUp() override {
-        MeatScreenTest::SetUp();
-        wirescreens();
-    }
-    std::string file(const char* name) const { return dir.file(name); }
     // Into the Meat menu from the edit menu, then keys (SHOT takes a shot
     // there); a shot of the menu after them, then out of both menus.
-    void run(const std::string& keys) {
-        std::string input = keys;
-        size_t at = input.find("SHOT");
-        if (at != std::string::npos) input.replace(at, 4, "shot " + file("shot.bmp"));
-        std::remove(file("shot.bmp").c_str());
-        std::remove(file("menu.bmp").c_str());
-        EXPECT_EQ(runscreen(meatentry + input + "shot " + file("menu.bmp") + "\nkey Esc\nkey Esc\n",
-                            [] { return editmenu(); }),
-                  0);
-    }
+    void run(const std::string& keys) { EXPECT_EQ(runthrough(meatentry, keys, {{"SHOT", "shot.bmp"}}), 0); }
     platform::GridData menu() const { return readshot(file("menu.bmp")); }
     platform::GridData shot() const { return readshot(file("shot.bmp")); }
     // The hand beside item i (or the Exit button for -1): the hand's pixels differ from the panel.

@@ -1,11 +1,9 @@
 // The combinations editor, reached through the edit menu's "   Meat   " and
 // the Meat menu's " Combinations ": the grid is edited in memory and Save
 // writes the whole table; each run compares the whole working copy.
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "frame/editmenu.h"
 #include "frame/values.h"
 #include "tables/meattableeditor.h"
 #include "tables/meattables.h"
@@ -13,7 +11,6 @@
 #include "tests/fixtures/pictures.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
-#include "wiring.h"
 
 namespace {
 
@@ -29,7 +26,16 @@ const std::string combinations = "key Down\nkey Right\nkey Z\nkey Z\n";
 int cx(int c) { return 32 + 8 * c; }
 int cy(int r) { return 52 + 8 * r; }
 
-class MeatGrid : public qvtest::MeatScreenTest {
+struct GridRun {
+    const char* what;
+    const char* keys;
+    std::vector<std::array<int, 3>> cells;   // (row, column, value) written
+    int edited;
+    bool asks;
+    char origin = 0;   // the label SHOT shows in cell (0, 0), if any
+};
+
+class MeatGrid : public qvtest::MeatMenuTest {
 protected:
     void change(TestImage& i) override {
         setcell(i, 2, 5, 0x18);
@@ -38,40 +44,36 @@ protected:
         setcell(i, 0, 3, 0);      // "a"
         setcell(i, 0, 4, 0x30);   // a list past outcomemax: "?"
     }
-    void SetUp() override {
-        MeatScreenTest::SetUp();
-        wirescreens();
-    }
     static void setcell(TestImage& i, int r, int c, int v) { i.put(meatcelloffset(r, c), v); }
-    std::string file(const char* name) const { return dir.file(name); }
     // From the edit menu into the editor, then keys (ASK takes a shot of the
     // question, SHOT one of the editor); a shot of the Meat menu afterwards,
     // then out of both menus.
     void run(const std::string& keys) {
-        std::string input = keys;
-        for (auto [word, name] : {std::pair{"ASK", "ask.bmp"}, std::pair{"SHOT", "grid.bmp"}}) {
-            size_t at = input.find(word);
-            if (at != std::string::npos) input.replace(at, std::string(word).size(), "shot " + file(name));
-            std::remove(file(name).c_str());
-        }
-        std::remove(file("menu.bmp").c_str());
-        runscreen(combinations + input + "shot " + file("menu.bmp") + "\nkey Esc\nkey Esc\n",
-                  [] { return editmenu(); });
+        runthrough(combinations, keys, {{"ASK", "ask.bmp"}, {"SHOT", "grid.bmp"}});
     }
     bool inmeatmenu() const {
         platform::GridData s = readshot(file("menu.bmp"));
         return showstext(s, " Combinations ", 88, 100, g.buttontextcolour) &&
                showstext(s, "  Calculator  ", 88, 196, g.buttontextcolour);
     }
-};
-
-struct GridRun {
-    const char* what;
-    const char* keys;
-    std::vector<std::array<int, 3>> cells;   // (row, column, value) written
-    int edited;
-    bool asks;
-    char origin = 0;   // the label SHOT shows in cell (0, 0), if any
+    // Runs r on the image: the working copy holds the cells r writes and
+    // nothing else, the edited flag and the question are as r says, the Meat
+    // menu is back, and cell (0, 0) shows r's origin label where it gives one.
+    void runandcheck(const GridRun& r) {
+        loadimage(img);
+        run(r.keys);
+        TestImage want = img;
+        for (auto [row, col, v] : r.cells) setcell(want, row, col, v);
+        EXPECT_EQ(diffs(workingcopy(), want.bytes), "") << r.what;
+        EXPECT_EQ(g.editedflag, r.edited) << r.what;
+        EXPECT_TRUE(inmeatmenu()) << r.what;
+        platform::GridData ask = readshot(file("ask.bmp"));
+        EXPECT_EQ(qvtest::showsdialog(ask, "Abandon edits ", "  to table?   ", 92, 92), r.asks) << r.what;
+        if (r.origin) {
+            EXPECT_TRUE(qvtest::showsglyph(readshot(file("grid.bmp")), r.origin, cx(0), cy(0), g.fieldtextcolour))
+                << r.what;
+        }
+    }
 };
 
 TEST_F(MeatGrid, EachRunWritesTheTableOrNothing) {
@@ -97,21 +99,7 @@ TEST_F(MeatGrid, EachRunWritesTheTableOrNothing) {
         {"H and Tab edit nothing", "key H\nkey Tab\nkey H\nkey Tab\nkey Esc\n", {}, 0, false},
         {"a click at x 270 edits nothing", "click 270 60\nclick 279 267\nkey Esc\n", {}, 0, false},
     };
-    for (const GridRun& r : runs) {
-        loadimage(img);
-        run(r.keys);
-        TestImage want = img;
-        for (auto [row, col, v] : r.cells) setcell(want, row, col, v);
-        EXPECT_EQ(diffs(workingcopy(), want.bytes), "") << r.what;
-        EXPECT_EQ(g.editedflag, r.edited) << r.what;
-        EXPECT_TRUE(inmeatmenu()) << r.what;
-        platform::GridData ask = readshot(file("ask.bmp"));
-        EXPECT_EQ(qvtest::showsdialog(ask, "Abandon edits ", "  to table?   ", 92, 92), r.asks) << r.what;
-        if (r.origin) {
-            EXPECT_TRUE(qvtest::showsglyph(readshot(file("grid.bmp")), r.origin, cx(0), cy(0), g.fieldtextcolour))
-                << r.what;
-        }
-    }
+    for (const GridRun& r : runs) runandcheck(r);
 }
 
 TEST_F(MeatGrid, Face) {
@@ -306,17 +294,7 @@ TEST_F(MeatGrid, CellsSetThroughTheCalculator) {
         {"clicks and the target", "click 67 79\nkey X\nclick 210 25\nkey Z\nkey Right\nkey Z\nkey N\nkey Enter\n",
          {{3, 4, 1}, {0, 0, 0xFF}}, 1, false},
     };
-    for (const GridRun& r : runs) {
-        loadimage(img);
-        run(r.keys);
-        TestImage want = img;
-        for (auto [row, col, v] : r.cells) setcell(want, row, col, v);
-        EXPECT_EQ(diffs(workingcopy(), want.bytes), "") << r.what;
-        EXPECT_EQ(g.editedflag, r.edited) << r.what;
-        EXPECT_TRUE(inmeatmenu()) << r.what;
-        EXPECT_EQ(qvtest::showsdialog(readshot(file("ask.bmp")), "Abandon edits ", "  to table?   ", 92, 92), r.asks)
-            << r.what;
-    }
+    for (const GridRun& r : runs) runandcheck(r);
     // The calculator opens on the clicked cell's flavours while the cursor
     // stays; the editor's info box still names the cursor's cell.
     loadimage(img);

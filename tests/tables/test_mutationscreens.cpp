@@ -1,6 +1,5 @@
 // What the Mutation menu and the ability list show: the menu's face and its
 // clicks, the list's marks, uses, scroll buttons and help lines.
-#include <cstdio>
 #include <string>
 
 #include "frame/draw.h"
@@ -11,6 +10,7 @@
 #include "tests/fixtures/encounters.h"
 #include "tests/fixtures/mutation.h"
 #include "tests/fixtures/screen.h"
+#include "tests/fixtures/shotmarks.h"
 #include "tests/harness.h"
 #include "text/gametext.h"
 
@@ -23,9 +23,7 @@ protected:
     // Runs screen on input; the shot taken where input says SHOT is kept.
     template <class F>
     int run(std::string input, F screen) {
-        size_t at = input.find("SHOT");
-        if (at != std::string::npos) input.replace(at, 4, "shot " + dir.file("s.bmp"));
-        std::remove(dir.file("s.bmp").c_str());
+        qvtest::placeshot(input, "SHOT", dir.file("s.bmp"));
         loadimage(img);
         int result = runscreen(input, screen);
         shot = qvtest::readshot(dir.file("s.bmp"));

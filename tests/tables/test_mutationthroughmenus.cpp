@@ -12,6 +12,7 @@
 #include "tables/mutations.h"
 #include "tests/fixtures/mutation.h"
 #include "tests/fixtures/screen.h"
+#include "tests/fixtures/shotmarks.h"
 #include "tests/fixtures/waithook.h"
 #include "tests/harness.h"
 #include "wiring.h"
@@ -31,11 +32,7 @@ protected:
     // With leave false the keys leave every screen themselves.
     void run(const std::string& keys, bool leave = true) {
         std::string input = keys;
-        for (const char* mark : {"SHOT", "ASK"}) {
-            size_t at = input.find(mark);
-            if (at != std::string::npos) input.replace(at, std::string(mark).size(), "shot " + file(mark));
-            std::remove(file(mark).c_str());
-        }
+        for (const char* mark : {"SHOT", "ASK"}) qvtest::placeshot(input, mark, file(mark));
         std::remove(file("menu").c_str());
         std::string tail = leave ? "shot " + file("menu") + "\nkey Esc\nkey Esc\n" : "";
         loadimage(img);

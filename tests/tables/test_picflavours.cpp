@@ -2,11 +2,9 @@
 // the Meat menu's " Pic flavours ": each offset set is one byte written at
 // once at lflavpos + k; each run compares the whole working copy.
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "frame/editmenu.h"
 #include "frame/values.h"
 #include "tables/meattables.h"
 #include "tables/picflavours.h"
@@ -14,7 +12,6 @@
 #include "tests/fixtures/pictures.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
-#include "wiring.h"
 
 namespace {
 
@@ -44,7 +41,15 @@ qvtest::LpicLayout countlayout(const std::array<int, 4>& counts, const std::arra
 constexpr std::array<int, 4> offsets = {0, 9, 18, 25};
 constexpr std::array<int, 4> counts = {16, 9, 7, 4};
 
-class PicFlavours : public qvtest::MeatScreenTest {
+// Eleven clicks on the list's scroll-down area: the list then starts at
+// flavour 0x0B.
+std::string scrolledto0b() {
+    std::string clicks;
+    for (int i = 0; i < 11; ++i) clicks += "click 40 242\n";
+    return clicks;
+}
+
+class PicFlavours : public qvtest::MeatMenuTest {
 protected:
     void change(TestImage& i) override {
         layout = countlayout(counts, sizes());
@@ -52,21 +57,9 @@ protected:
         qvtest::putflavouroffsets(i, offsets);
     }
     virtual std::array<int, 5> sizes() const { return {4, 4, 4, 4, 4}; }
-    void SetUp() override {
-        MeatScreenTest::SetUp();
-        wirescreens();
-    }
-    std::string file(const char* name) const { return dir.file(name); }
     // From the edit menu into the editor, then keys (SHOT takes a shot); a
     // shot of the Meat menu afterwards, then out of both menus.
-    void run(const std::string& keys) {
-        std::string input = keys;
-        size_t at = input.find("SHOT");
-        if (at != std::string::npos) input.replace(at, 4, "shot " + file("shot.bmp"));
-        std::remove(file("shot.bmp").c_str());
-        std::remove(file("menu.bmp").c_str());
-        runscreen(picflavours + input + "shot " + file("menu.bmp") + "\nkey Esc\nkey Esc\n", [] { return editmenu(); });
-    }
+    void run(const std::string& keys) { runthrough(picflavours, keys, {{"SHOT", "shot.bmp"}}); }
     bool inmeatmenu() const {
         return showstext(readshot(file("menu.bmp")), " Pic flavours ", 88, 172, g.buttontextcolour);
     }
@@ -146,8 +139,7 @@ TEST_F(PicFlavours, WithoutTheOffsetsItCannotEdit) {
 
 TEST_F(PicFlavours, ListAndOffsets) {
     // Eleven clicks on the scroll-down area: flavours 0x0B..0x14 are listed.
-    std::string clicks;
-    for (int i = 0; i < 11; ++i) clicks += "click 40 242\n";
+    const std::string clicks = scrolledto0b();
     loadimage(img);
     run(clicks + "SHOT\nkey Esc\n");
     platform::GridData s = shot();
@@ -212,8 +204,7 @@ TEST_F(PicFlavours, OffsetsShowAtOnce) {
 
 TEST_F(PicFlavours, SecondView) {
     // Flavour 0x14 (row 9 at top 0x0B), clicked while choosing an offset.
-    std::string clicks;
-    for (int i = 0; i < 11; ++i) clicks += "click 40 242\n";
+    const std::string clicks = scrolledto0b();
     loadimage(img);
     run(clicks + "click 40 228\nSHOT\nkey Z\nkey Down\nclick 143 59\nkey Esc\n");
     platform::GridData s = shot();
@@ -252,8 +243,7 @@ TEST_F(PicFlavours, PicturesOfTheSecondView) {
         std::vector<int> tile = qvtest::bytesat(img, qvtest::lpictileoffset(layout, 0, 6, t), 16);
         EXPECT_TRUE(showstile(shot(), tile, 88 + 8 * (t % 2), 92 + 8 * (t / 2))) << t;
     }
-    std::string clicks;
-    for (int i = 0; i < 11; ++i) clicks += "click 40 242\n";
+    const std::string clicks = scrolledto0b();
     loadimage(img);
     run(clicks + "click 40 228\nSHOT\nkey Esc\nkey Esc\n");
     std::vector<int> tile = qvtest::bytesat(img, qvtest::lpictileoffset(layout, 2, 2, 0), 16);

@@ -3,13 +3,13 @@
 // through the edit menu in test_soundthroughmenus.cpp.
 #include "tables/soundeditor.h"
 
-#include <cstdio>
 #include <string>
 
 #include "frame/draw.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "tests/fixtures/screen.h"
+#include "tests/fixtures/shotmarks.h"
 #include "tests/fixtures/sound.h"
 #include "tests/harness.h"
 
@@ -34,12 +34,7 @@ protected:
     // Runs the editor on input, SHOT1 and SHOT2 taking shots there; the
     // shots are read afterwards.
     int run(int mode, std::string input) {
-        for (int i = 0; i < 2; ++i) {
-            std::string mark = "SHOT" + std::to_string(i + 1);
-            std::remove(file(i).c_str());
-            size_t at = input.find(mark);
-            if (at != std::string::npos) input.replace(at, mark.size(), "shot " + file(i));
-        }
+        for (int i = 0; i < 2; ++i) qvtest::placeshot(input, "SHOT" + std::to_string(i + 1), file(i));
         int result = runscreen(input, [mode] { return editsounddata(mode); });
         for (int i = 0; i < 2; ++i) shot[i] = readshot(file(i));
         return result;

@@ -1,11 +1,11 @@
 // The Sound menu: its face, the hand, and the items opened by keys and clicks.
 #include "tables/soundmenu.h"
 
-#include <cstdio>
 #include <string>
 
 #include "frame/values.h"
 #include "tests/fixtures/screen.h"
+#include "tests/fixtures/shotmarks.h"
 #include "tests/fixtures/sound.h"
 #include "tests/harness.h"
 
@@ -23,8 +23,7 @@ protected:
     }
     // Runs the menu; SHOT takes a shot there, read afterwards.
     void run(std::string input) {
-        std::remove(file().c_str());
-        if (size_t at = input.find("SHOT"); at != std::string::npos) input.replace(at, 4, "shot " + file());
+        qvtest::placeshot(input, "SHOT", file());
         runscreen(input, [] {
             soundmenu();
             return 0;
