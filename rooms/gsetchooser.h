@@ -9,4 +9,8 @@ namespace qv {
 // editmode 1 edits, 0 chooses. 0 a set was chosen, 1 left.
 int pickgset(int& gset, int editmode);
 
+// One page of the chooser on the canvas: sets top and top + 1, read and
+// drawn from the image.
+void drawgsetpage(int top, int editmode);
+
 }  // namespace qv

@@ -135,7 +135,7 @@ TEST_F(RoomsMenu, EncountersOpensTheEncountersMenu) {
 
 TEST_F(RoomsMenu, LaterItemsDoNothingAndExitLeaves) {
     RoomImage ri = loaded();
-    runscreen("key Down\nkey Z\nkey Down\nkey Z\nclick 150 160\nclick 150 30\n", [] {
+    runscreen("key Down\nkey Z\nkey Esc\nkey Down\nkey Z\nclick 150 160\nclick 150 30\n", [] {
         roomsmenu();
         return 0;
     });
