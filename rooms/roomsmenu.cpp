@@ -13,6 +13,7 @@
 #include "rooms/npcpiceditor.h"
 #include "rooms/roomlist.h"
 #include "rooms/roomrecords.h"
+#include "rooms/ssetlist.h"
 #include "tables/encountermenu.h"
 #include "text/gametext.h"
 
@@ -61,6 +62,13 @@ void openitem(int item) {
     case graphical: {
         int set = 0;
         pickgset(set, 1);
+        break;
+    }
+    case structural: {
+        std::vector<std::string> rooms;
+        loadrooms(rooms);
+        int sset = 0, scheme = g.schemeclassic;
+        ssetlist(sset, 1, 0, rooms, scheme, -1);
         break;
     }
     case maps: editdatalists(0); break;
