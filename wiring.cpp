@@ -16,6 +16,7 @@
 #include "rooms/names.h"
 #include "rooms/roomsmenu.h"
 #include "tables/shopchooser.h"
+#include "tables/soundmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
 
@@ -50,6 +51,7 @@ void wirescreens() {
     o.screenfxname = screenfxname;
     animationscreens().editseqlist = [](SeqTable& bytes, SeqTable& types) { return editseqlist(bytes, types); };
     e.pickshop = [](int& shopid, int editmode) { return pickshop(shopid, editmode); };
+    e.soundmenu = [] { soundmenu(); };
 }
 
 }  // namespace qv

@@ -1,0 +1,266 @@
+#include "rooms/roommapchooser.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/dialogs.h"
+#include "frame/draw.h"
+#include "frame/hexeditor.h"
+#include "frame/input.h"
+#include "frame/listscreen.h"
+#include "frame/romhandle.h"
+#include "frame/textformat.h"
+#include "frame/values.h"
+#include "frame/workingcopy.h"
+#include "rooms/datausers.h"
+#include "rooms/mapinstr.h"
+#include "rooms/roomrecords.h"
+#include "rooms/roomview.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int shownusers = 7;   // users shown beside a block
+
+// Eleven blocks a page: the pointer words in the list box, the users beside.
+ListLayout blocklayout() {
+    ListLayout l;
+    l.rows = 11;
+    l.rowy = 68;
+    l.rowstep = 16;
+    l.handx = 24;
+    l.column = {32, 64, 79, 239};
+    l.columncolour = g.listcolour;
+    placescrollbars(l);
+    l.rowarea = l.column;
+    return l;
+}
+
+// The map at offset in the room view, drawn with the tilesets, NPCs and
+// picture set of rec; the view opens on the map's last instruction when
+// maplastcmd is on.
+void previewmap(long offset, const std::string& rec, int roomid, int& scheme) {
+    std::string map;
+    {
+        RomReader file;
+        readmapdata(file, offset, map);
+    }
+    int x = 0, y = 0;
+    if (g.maplastcmd) lastmapcomp(map, x, y);
+    RoomFields f;
+    decoderoom(rec, f);
+    viewroom(roomid, map, f.npcdata, f.gset, f.sset, f.npcset, 1, viewonly, x, y, scheme);
+}
+
+std::string usertext(const std::vector<int>& users) {
+    if (users.empty()) return "none";
+    std::string t;
+    for (size_t i = 0; i < users.size() && i < size_t(shownusers); ++i) t += hexdigits(users[i], 2) + " ";
+    return t;
+}
+
+void drawblocklist(const ListLayout& l, const ListPosition& p, const std::vector<int>& words,
+                   const std::vector<std::vector<int>>& users) {
+    int c = g.canvasgrid;
+    clearcanvas();
+    fillbox(c, 16, 16, 271, 255, g.panelcolour);
+    fillbox(c, 32, 32, 111, 47, g.buttoncolour);
+    drawtext(c, "  Cancel  ", 32, 36, g.buttontextcolour);
+    fillbox(c, 128, 32, 207, 47, g.buttoncolour);
+    drawtext(c, " Advanced ", 128, 36, g.buttontextcolour);
+    drawtext(c, "Rooms", 96, 56, g.paneltextcolour);
+    drawlistcolumn(c, l, p, int(words.size()));
+    for (int r = 0; r < l.rows; ++r) {
+        size_t i = size_t(p.top + r);
+        if (i >= words.size()) break;
+        int y = listrowy(l, r);
+        drawtext(c, hexdigits(words[i], 4), 40, y, g.listtextcolour);
+        drawtext(c, usertext(users[i]), 96, y, g.paneltextcolour);
+    }
+    fillbox(c, 0, 272, 287, 287, g.helplinecolour);
+    drawtext(c, " arrows:move  esc:cancel  LMB:select", 0, 272, g.helplinetextcolour);
+    drawtext(c, " Z:select  X:preview  tab:advanced", 0, 280, g.helplinetextcolour);
+}
+
+int rowtexty(int r) { return g.hexlisttop + g.hextextdy + g.hexrowheight * r; }
+
+// The row of the byte view a click at y falls on: its band starts 4 above
+// the row's text; -1 for none.
+int clickedrow(int y) {
+    if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
+    int from = g.hexlisttop + g.hextextdy - 4;
+    if (y < from) return -1;
+    int r = (y - from) / g.hexrowheight;
+    return r < g.hexrows ? r : -1;
+}
+
+bool inmapspace(long a) { return a >= g.mapstart && a <= g.mapend; }
+
+// The byte view opens and jumps at the multiple of 8 at or below an offset,
+// with the hand on the offset's own byte.
+void placeview(long offset, long& top, int& cursor) {
+    top = offset & ~7L;
+    cursor = int(offset & 7);
+}
+
+void drawbyteview(long top) {
+    int c = g.canvasgrid;
+    std::vector<int> bytes(size_t(std::max(g.hexrows, 0)));
+    readrombytes(int(top), bytes);
+    drawhexlist(int(top), bytes, 0);
+    if (top > g.mapstart)
+        drawscrollbar(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2, g.hexscrollupy + g.hexscrollheight - 1,
+                      g.upglyph, g.hexvaluex1 + 12);
+    if (top + g.hexrows <= g.mapend)
+        drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2, g.hexscrolldowny + g.hexscrollheight - 1,
+                      g.downglyph, g.hexvaluex1 + 12);
+    fillbox(c, 0, 264, 287, 287, g.helplinecolour);
+    drawtext(c, " arrows:move  LMB:select", 0, 264, g.helplinetextcolour);
+    drawtext(c, " esc:cancel  tab:jump", 0, 272, g.helplinetextcolour);
+    drawtext(c, " Z:select  X:preview", 0, 280, g.helplinetextcolour);
+}
+
+}  // namespace
+
+int pickroommap(int& mapptr, int roomid, const std::vector<std::string>& rooms, int scheme) {
+    if (roomid < 0 || roomid > g.roommax) {
+        showok("   Invalid    ", "   room ID    ", 92, 92, 0);
+        return 1;
+    }
+    showworking();
+    std::vector<int> words;
+    mapusers(words, rooms, 0);
+    std::vector<std::vector<int>> users;
+    for (int w : words) users.push_back(blockusers(rooms, mapblocks, w));
+    const std::string rec = size_t(roomid) < rooms.size() ? rooms[size_t(roomid)] : std::string();
+    const int count = int(words.size());
+
+    const ListLayout l = blocklayout();
+    ListPosition p;
+    bool redraw = true;
+    for (;;) {
+        if (redraw) drawblocklist(l, p, words, users);
+        redraw = true;
+        canvastodisplay();
+        drawlisthand(g.displaygrid, l, p);
+        presentscreen();
+        waitinput();
+        if (g.quitflag) return 1;
+
+        int choose = -1, preview = -1;
+        bool advanced = false;
+        if (g.clickgrid) {
+            if (clickin(32, 32, 111, 47)) return 1;
+            if (clickin(128, 32, 207, 47)) {
+                advanced = true;
+            } else {
+                ListInput in = listinput(l, p, count);
+                if (in.event == ListEvent::row) choose = in.entry(p);
+            }
+        } else {
+            switch (keycode()) {
+            case VK_ESCAPE: return 1;
+            case VK_TAB: advanced = true; break;
+            case 'Z': choose = p.entry(); break;
+            case 'X': preview = p.entry(); break;
+            default: redraw = listinput(l, p, count).event == ListEvent::scrolled; break;
+            }
+        }
+
+        if (choose >= 0 && choose < count) {
+            mapptr = words[size_t(choose)];
+            return 0;
+        }
+        if (preview >= 0 && preview < count) previewmap(roommapoffset(words[size_t(preview)]), rec, roomid, scheme);
+        if (advanced) {
+            int offset = int(roommapoffset(mapptr));
+            if (pickmapaddr(offset, rec, roomid, scheme) == 0) {
+                mapptr = (offset & 0x3FFF) | 0x4000;
+                return 0;
+            }
+        }
+        if (g.quitflag) return 1;
+    }
+}
+
+int pickmapaddr(int& offset, const std::string& rec, int roomid, int scheme) {
+    long top = 0, jump = 0;
+    int cursor = 0;
+    placeview(offset, top, cursor);
+    if (top < g.mapstart) {
+        top = g.mapstart;
+        cursor = 0;
+    }
+    // An address entered inside the map space is kept for the next jump and
+    // shown; any other is ignored.
+    auto dojump = [&] {
+        int a = int(jump);
+        if (askhexaddress(a, 3) == 0 && inmapspace(a)) {
+            jump = a;
+            placeview(a, top, cursor);
+        }
+    };
+    bool redraw = true;
+    for (;;) {
+        if (redraw) drawbyteview(top);
+        redraw = true;
+        canvastodisplay();
+        drawhand(g.displaygrid, g.hexvaluex1 - 8, rowtexty(cursor));
+        presentscreen();
+        waitinput();
+        if (g.quitflag) return 1;
+
+        int choose = -1, preview = -1;
+        if (g.clickgrid) {
+            int x = g.clickx, y = g.clicky;
+            if (int b = hexbuttonat(x, y); b == 0) {
+                return 1;
+            } else if (b == 1) {
+                dojump();
+            } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
+                if (hexscrollat(y) < 0) {
+                    if (top > g.mapstart) --top;
+                } else if (hexscrollat(y) > 0) {
+                    if (top + g.hexrows <= g.mapend) ++top;
+                } else if (clickedrow(y) >= 0) {
+                    choose = clickedrow(y);
+                }
+            }
+        } else {
+            switch (keycode()) {
+            case VK_ESCAPE: return 1;
+            case VK_TAB: dojump(); break;
+            case VK_UP:
+                if (cursor > 0) {
+                    --cursor;
+                    redraw = false;
+                } else if (top > g.mapstart) {
+                    --top;
+                }
+                break;
+            case VK_DOWN:
+                if (cursor < g.hexrows - 1) {
+                    ++cursor;
+                    redraw = false;
+                } else if (top + g.hexrows <= g.mapend) {
+                    ++top;
+                }
+                break;
+            case 'Z': choose = cursor; break;
+            case 'X': preview = cursor; break;
+            default: redraw = false; break;
+            }
+        }
+
+        if (choose >= 0 && inmapspace(top + choose)) {
+            offset = int(top + choose);
+            return 0;
+        }
+        if (preview >= 0 && inmapspace(top + preview)) previewmap(top + preview, rec, roomid, scheme);
+        if (g.quitflag) return 1;
+    }
+}
+
+}  // namespace qv
