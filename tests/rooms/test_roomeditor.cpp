@@ -9,9 +9,16 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "platform/platform.h"
+#include "frame/draw.h"
+#include "graphics/smallpics.h"
 #include "rooms/datausers.h"
+#include "rooms/entities.h"
+#include "rooms/gsets.h"
+#include "rooms/roomcanvas.h"
 #include "rooms/roomrecords.h"
 #include "rooms/roomsmenu.h"
+#include "rooms/schemes.h"
+#include "rooms/structtiles.h"
 #include "tests/fixtures/exits.h"
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
@@ -47,15 +54,22 @@ protected:
     void run(int r, const std::string& editor, const std::string& list = "key Enter\n") {
         std::string input = "key Z\n" + (r ? "key Down " + std::to_string(r) + "\n" : std::string()) + "key Z\n" +
                             editor + list + "key Esc\n";
-        std::remove(shotfile().c_str());
-        if (size_t at = input.find("SHOT"); at != std::string::npos) input.replace(at, 4, "shot " + shotfile());
+        // SHOT, SHOT2, SHOT3 ... take shots, read afterwards into shots[0], [1], ...
+        shots.assign(6, GridData{});
+        for (int n = 5; n >= 0; --n) {
+            const std::string mark = n ? "SHOT" + std::to_string(n + 1) : std::string("SHOT");
+            std::remove(shotfile(n).c_str());
+            for (size_t at; (at = input.find(mark + "\n")) != std::string::npos;)
+                input.replace(at, mark.size(), "shot " + shotfile(n));
+        }
         runscreen(input, [] {
             roomsmenu();
             return 0;
         });
-        shot = qvtest::readshot(shotfile());
+        for (int n = 0; n < 6; ++n) shots[size_t(n)] = qvtest::readshot(shotfile(n));
+        shot = shots[0];
     }
-    std::string shotfile() const { return dir.file("shot.bmp"); }
+    std::string shotfile(int n = 0) const { return dir.file("shot" + std::to_string(n) + ".bmp"); }
     // The image with room r's record replaced and the table packed again.
     std::vector<uint8_t> withrecord(int r, const std::string& rec) const {
         std::vector<std::string> recs = ri.records;
@@ -85,6 +99,7 @@ protected:
 
     qvtest::RoomImage ri;
     GridData shot;
+    std::vector<GridData> shots;
 };
 
 // Each row's chooser, its choice stored in the record's bytes. Room 6 has an
@@ -208,6 +223,114 @@ TEST_F(RoomEditor, ShowsTheFieldsTheSpaceAndTheRoomsPreview) {
     EXPECT_TRUE(showstext(shot, "NPCs", 200, 176, g.infotextcolour));
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(showstext(shot, "EncList" + std::to_string(i + 1), 200, 184 + 8 * i, g.infotextcolour)) << i;
+}
+
+// Over the space: the used total in the warning colour, the question on
+// Save; No stays, Yes hands the record back and the room list refuses to
+// write it. Room 0 takes three bytes more with its entity list turned on.
+TEST_F(RoomEditor, OverTheSpaceTheQuestionAndTheRoomListsRefusal) {
+    g.roomend = int(g.roomstart + used() - 1);   // exactly full
+    run(0, "key Down 6\nkey Z\nkey Z\nkey Enter\nSHOT\nkey Enter\nSHOT2\nkey Esc\nSHOT3\nkey Enter\nkey Z\n",
+        "SHOT4\nkey Enter\nSHOT5\nkey Z\nkey Esc\nkey Z\n");
+    EXPECT_TRUE(showstext(shot, "11", 88, 16, g.paneltextcolour));
+    EXPECT_TRUE(showstext(shot, rightjustified(int(used() + 3), 4), 176, 16, g.warningcolour));
+    EXPECT_TRUE(showstext(shot, rightjustified(int(used()), 4), 216, 16, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showsdialog(shots[1], " Total space  ", "exceeded - OK?", 92, 88));
+    EXPECT_TRUE(showstext(shots[2], "current:", 16, 16, g.paneltextcolour));   // No: still editing
+    EXPECT_TRUE(showstext(shots[3], "11", 72, 60, g.paneltextcolour));         // the list holds it
+    EXPECT_TRUE(showstext(shots[3], rightjustified(int(used() + 3), 4), 184, 28, g.warningcolour));
+    EXPECT_TRUE(qvtest::showsdialog(shots[4], "  Designated  ", "space exceeded", 88, 88));
+    EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+}
+
+TEST_F(RoomEditor, CancelWritesNothingAndAnUnchangedSaveGivesTheSameBytes) {
+    // Cancel by Esc, by the button and by a click on the button row's gap, after
+    // changes; the record in the rooms array is the list's own again after a
+    // chooser, so the list writes the table it had.
+    for (const char* cancel : {"key Esc\n", "click 104 40\n", "click 183 47\n"}) {
+        loadimage(ri.image);
+        run(6, std::string("key Down 4\nkey Z\ntype 11\nkey Enter\nkey Down 2\nkey Z\nkey Z\nkey Enter\n") +
+                   "key Up 3\nkey Z\nkey Esc\n" + cancel);
+        EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "") << cancel;
+        EXPECT_EQ(g.editedflag, 1) << cancel;   // the list's Save wrote the table
+    }
+    // Save by Enter and by the button, nothing changed.
+    for (const char* save : {"key Enter\n", "click 95 32\n"}) {
+        loadimage(ri.image);
+        run(6, save);
+        EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "") << save;
+    }
+    // A click at x 96..103 of the button row is no button.
+    loadimage(ri.image);
+    run(6, "key Down 4\nkey Z\ntype 11\nkey Enter\nclick 100 40\nkey Esc\n");
+    EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
+}
+
+TEST_F(RoomEditor, AfterAnAcceptedRecordEscInTheListAsks) {
+    run(6, "key Enter\n", "key Esc\nSHOT\nkey Esc\nkey Esc\nkey Z\n");
+    EXPECT_TRUE(qvtest::showsdialog(shot, "Abandon edits ", "to room data? ", 92, 92));
+    EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+}
+
+// The choosers that list rooms see the record being edited: after room 6 takes
+// map 3, the map chooser lists room 6 among map 3's users.
+TEST_F(RoomEditor, ChoosersSeeTheEditInProgress) {
+    run(6, "key Down 3\nkey Z\nkey Down 3\nkey Z\nkey Z\nSHOT\nkey Esc\nkey Esc\n", "key Enter\n");
+    EXPECT_TRUE(showstext(shot, "03 06 ", 96, 68 + 16 * 3, g.paneltextcolour));
+    EXPECT_TRUE(showstext(shot, "none", 96, 68 + 16 * 6, g.paneltextcolour));
+    EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
+}
+
+// The preview: the metatiles of the record's tilesets in the chosen scheme,
+// the first eight entities' pictures in their facings, and the room view on Tab.
+TEST_F(RoomEditor, PreviewsTheMetatilesTheEntitiesAndTheRoom) {
+    run(6, "key Down 5\nkey Z\nkey Down 4\nkey Z\nSHOT\nkey Tab\nSHOT2\nkey Esc\nkey Esc\n", "key Esc\n");
+    // The strip the editor drew from: the same sets drawn afresh.
+    std::string gbytes, sbytes;
+    readgset(6, gbytes);
+    readsset(6, sbytes);
+    DecodedTileset tiles;
+    decodegset(gbytes, tiles);
+    const int strip = platform::createGrid(512, 16);
+    drawmetatilestrip(strip, tiles, tileclasses(g.schemeaccess, sbytes));
+    for (int m = 0; m < 32; ++m)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(shot.at(144 + 16 * (m % 8) + x, 72 + 16 * (m / 8) + y), platform::getPoint(strip, 16 * m + x, y))
+                    << m;
+    platform::destroyGrid(strip);
+    std::vector<std::vector<int>> found;
+    parsenpcs(ri.entlists[size_t(ri.roomlist[6])], 6, found);
+    ASSERT_GE(found.size(), 1u);
+    const int pics = platform::createGrid(16 * 8, 16);
+    platform::clearGrid(pics, palettecolour(g.spritebgcolour));
+    for (size_t e = 0; e < found.size() && e < 8; ++e) drawspic(pics, found[e][2], found[e][3], 16 * int(e), 0, 0);
+    for (size_t e = 0; e < 8; ++e)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const platform::Colour want = e < found.size() ? platform::getPoint(pics, 16 * int(e) + x, y)
+                                                              : palettecolour(g.panelcolour);
+                ASSERT_EQ(shot.at(144 + 16 * int(e) + x, 224 + y), want) << e;
+            }
+    platform::destroyGrid(pics);
+    EXPECT_TRUE(showstext(shot, "access", 80, 152, g.fieldtextcolour));
+    EXPECT_TRUE(showstext(shots[1], "   Exit   ", 64, 24, g.buttontextcolour));
+    EXPECT_TRUE(showstext(shots[1], "access", 112, 244, g.fieldtextcolour));
+    EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
+}
+
+TEST_F(RoomEditor, WithoutEntitiesOrSlotsTheFieldsShowNotApplicable) {
+    run(0, "SHOT\nkey Esc\n", "key Esc\n");
+    for (int row : {7, 9, 10, 11}) {
+        EXPECT_TRUE(showstext(shot, "--", 80, 72 + 16 * row, g.fieldtextcolour)) << row;
+        EXPECT_EQ(shot.at(74, 72 + 16 * row), palettecolour(g.nafieldcolour)) << row;
+    }
+    EXPECT_TRUE(showstext(shot, "n/a", 80, 72 + 16 * 8, g.fieldtextcolour));
+    EXPECT_TRUE(showstext(shot, "No NPCs", 200, 176, g.infotextcolour));
+    EXPECT_FALSE(showstext(shot, "EncList1", 200, 184, g.infotextcolour));
+    EXPECT_EQ(shot.at(150, 230), palettecolour(g.nafieldcolour));
 }
 
 }  // namespace
