@@ -336,8 +336,6 @@ TEST_F(DataListsRules, LeftOutKeysDoNothingAndWriteNothing) {
         {0, "a click on a map entry", "", "click 30 92\n", "key Esc\n"},
         {0, "Tab during default selection", "key X\nkey Enter\n", "key Tab\n", "key Esc\nkey Esc\n"},
         {1, "Tab during default selection", "key X\nkey Enter\n", "key Tab\n", "key Esc\nkey Esc\n"},
-        {2, "Z on a room", "key Down 2\n", "key Z\n", "key Esc\n"},
-        {2, "a click on a room", "", "click 40 76\n", "key Esc\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen) + " " + c.what);

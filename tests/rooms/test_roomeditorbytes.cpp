@@ -32,9 +32,18 @@ std::string hexof(const std::string& s) {
     return out;
 }
 
+// Built-in format values: the entity list turned on points at npc1start.
+class RoomEditorBytes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zerovalues();
+        setbuiltins();
+    }
+};
+
 // The flags editor hands back new flags; then, when slot is 0..2, the Encs row
 // of that slot chooses id. -1: no choice.
-TEST(RoomEditorBytes, FlagsChangeThenEncounterChoice) {
+TEST_F(RoomEditorBytes, FlagsChangeThenEncounterChoice) {
     const std::string head = bytes({0x10, 0x00, 0x03, 0x04, 0x21, 0x43});
     struct Case {
         const char* what;
@@ -73,7 +82,7 @@ TEST(RoomEditorBytes, FlagsChangeThenEncounterChoice) {
 
 // A record cut short of what its flags promise: the missing fields read 0,
 // Pics and NPCs act from 9 and 11 bytes on, a slot past the end is not stored.
-TEST(RoomEditorBytes, RecordsShortOfTheirFlags) {
+TEST_F(RoomEditorBytes, RecordsShortOfTheirFlags) {
     struct Case {
         std::string rec;
         bool pics, npcs;
@@ -101,7 +110,7 @@ TEST(RoomEditorBytes, RecordsShortOfTheirFlags) {
     }
 }
 
-TEST(RoomEditorBytes, SpaceWithTheEditedRecord) {
+TEST_F(RoomEditorBytes, SpaceWithTheEditedRecord) {
     struct Case {
         long used, stored;
         std::string edited;
