@@ -142,6 +142,9 @@ TEST_F(RoomEditor, EachRowWritesItsBytesIntoTheRecord) {
         {"absent Encs1 does nothing", 12, "key Down 9\nkey Z\n", rec(12)},
         {"Pics, NPCs and Encs without an entity list or slots do nothing", 0,
          "key Down 7\nkey Z\nkey Down\nkey Z\nkey Down\nkey Z\nclick 100 200\n", rec(0)},
+        // A click acts on its row and leaves the hand where it was (on Exit0).
+        {"a click on GSet, then Z on the hand's row", 6, "click 135 88\nkey Down\nkey Z\nkey Z\nkey Down\nkey Z\n",
+         with(with(rec(6), 2, 7), 0, 12 + 1, true)},
         {"Col. changes no byte", 6, "key Down 5\nkey Z\nkey Down 2\nkey Z\n", rec(6)},
         {"a chooser cancelled", 6, "key Z\nkey Down\nkey Esc\nkey Down 3\nkey Z\nkey Esc\n", rec(6)},
     };
