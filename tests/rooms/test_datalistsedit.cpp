@@ -175,3 +175,16 @@ TEST_F(NpcDataEdits, AdvancedAddTakesItsRegionFromItsAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NpcDataEdits, AChestListEditReachesTheImageOnSave) {
+    // The lowest chest id is list 0's: Z there opens list 0, C drops its first record.
+    loadimage(r.image);
+    run("key V\nkey Z\nkey C\nkey Enter\nkey Esc\nkey Esc\n" + shot("ask.bmp") + "key Right\nkey Enter\nkey Enter\n");
+    EXPECT_TRUE(qvtest::showsdialog(seen("ask.bmp"), "Abandon edits ", " to NPC data? ", 92, 88));
+    EXPECT_EQ(diffs(workingcopy(), packed(r.image, {{0, max + c1 + t2 + c3 + end}}).bytes), "");
+    EXPECT_EQ(g.editedflag, 1);
+}
+
+}  // namespace
