@@ -72,13 +72,10 @@ void drawstrip(int c, long offset, int npcset, int y0) {
     }
 }
 
-struct ChooserState {
-    std::vector<int> words;
-    std::vector<std::vector<int>> users;
-    int npcset = 0;
-};
+}  // namespace
 
-void drawlistpage(const ListLayout& l, const ListPosition& p, const ChooserState& s) {
+void drawentlistchoice(const EntListChoice& s, const ListPosition& p) {
+    const ListLayout l = entlistpage();
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 16, 16, 271, 255, g.panelcolour);
@@ -102,6 +99,8 @@ void drawlistpage(const ListLayout& l, const ListPosition& p, const ChooserState
     drawtext(c, " arrows:move  esc:cancel  LMB:select", 0, 272, g.helplinetextcolour);
     drawtext(c, " Z:select  X:preview  tab:advanced", 0, 280, g.helplinetextcolour);
 }
+
+namespace {
 
 // What a chooser holds for its previews while it is open: the rooms, the
 // speech texts read once, and the preview flags that one preview hands on to
@@ -253,7 +252,7 @@ int pickroomentlist(int& entptr, int roomid, const std::vector<std::string>& roo
         return 1;
     }
     showworking();
-    ChooserState s;
+    EntListChoice s;
     entlistusers(s.words, rooms, 0);
     for (int w : s.words) s.users.push_back(blockusers(rooms, entlistblocks, w));
     s.npcset = size_t(roomid) < rooms.size() ? stripset(rooms[size_t(roomid)]) : 0;
@@ -264,7 +263,7 @@ int pickroomentlist(int& entptr, int roomid, const std::vector<std::string>& roo
     ListPosition p;
     bool redraw = true;
     for (;;) {
-        if (redraw) drawlistpage(l, p, s);
+        if (redraw) drawentlistchoice(s, p);
         redraw = false;
         canvastodisplay();
         drawlisthand(g.displaygrid, l, p);
