@@ -50,10 +50,24 @@ std::string exitroomrecord(const std::vector<std::string>& rooms, int room) {
     return rooms[size_t(room)];
 }
 
+namespace {
+
+// "R", the room in 2 hex digits, " Local", then the local number as tail
+// gives it. Built by appending, one piece after another.
+std::string locallabel(int room, const std::string& tail) {
+    std::string s("R");
+    s += hexdigits(room, 2);
+    s += " Local";
+    s += tail;
+    return s;
+}
+
+}  // namespace
+
 ExitLabel exitlabel(int n, const ExitLabelContext& c) {
     ExitLabel l;
     if (c.mode == 1 && c.exit0 >= 0 && n == c.exit0) {
-        l.text = "R" + hexdigits(c.roomid, 2) + " Local 0";
+        l.text = locallabel(c.roomid, " 0");
         l.highlighted = true;
         return l;
     }
@@ -70,21 +84,21 @@ ExitLabel exitlabel(int n, const ExitLabelContext& c) {
         }
     }
     if (best) {
-        l.text = "R" + hexdigits(best->room, 2) + " Local " + hexdigits(bestk, 1);
+        l.text = locallabel(best->room, std::string(" ") += hexdigits(bestk, 1));
         return l;
     }
     if (c.mode == 0 && n >= 0 && n <= 0x16) {
-        l.text = n == 0 ? "T1/new game" : "Teleport " + std::to_string(n + 1);
+        l.text = n == 0 ? std::string("T1/new game") : std::string("Teleport ") += std::to_string(n + 1);
         return l;
     }
     if ((c.mode == 0 || c.mode == 4) && n >= 0x50 && n <= 0x5F) {
-        l.text = "Vehicle " + hexdigits(n - 0x50, 1);
+        l.text = std::string("Vehicle ") += hexdigits(n - 0x50, 1);
         return l;
     }
     if (c.mode == 3 && c.exit0 >= 0) {
         int d = n - c.exit0;
         if (d >= 0 && d <= 255) {
-            l.text = "R" + hexdigits(c.roomid, 2) + " Local" + (d <= 15 ? " " + hexdigits(d, 1) : hexdigits(d, 2));
+            l.text = locallabel(c.roomid, d <= 15 ? std::string(" ") += hexdigits(d, 1) : hexdigits(d, 2));
             return l;
         }
     }

@@ -82,7 +82,6 @@ void openitem(int item) {
     case npcpics: npcpicsets(); break;
     case npcdata: editdatalists(1); break;
     case encounters: encountermenu(); break;
-    // The tileset screens and the exits list come later; their items do nothing yet.
     default: break;
     }
 }

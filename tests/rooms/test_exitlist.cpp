@@ -143,6 +143,10 @@ TEST_F(ExitList, OpensOnTheExitsPageWithTheHandOnIt) {
                       shotline("p.bmp") + "key Esc\n"),
               1);
     EXPECT_EQ(id, 0x1D3);
+    // The Jump button: top 0x1D0, the hand on 0x1D5.
+    id = 0;
+    EXPECT_EQ(run(id, 2, 0, "click 150 40\ntype 1D5\nkey Enter\nkey Z\n"), 0);
+    EXPECT_EQ(id, 0x1D5);
     platform::GridData p = shot("p.bmp");
     EXPECT_TRUE(qvtest::showstext(p, "1D9", 40, rowy(9), g.indextextcolour));
     EXPECT_TRUE(qvtest::showstext(p, record(0x1D9), 80, rowy(9), g.listtextcolour));
@@ -249,6 +253,21 @@ TEST_F(ExitList, AnExitsRoomPastTheArrayPreviewsAsAnEmptyMap) {
     platform::GridData got = shot("x.bmp"), want = shot("y.bmp");
     ASSERT_EQ(got.pixels.size(), 288u * 288u);
     EXPECT_TRUE(got.pixels == want.pixels);
+    // An exit inside the table previews its room's record from the array:
+    // exit 3 names room 0x0A.
+    id = 3;
+    run(id, 2, 0, "key X\n" + shotline("r.bmp") + "key Esc\nkey Esc\n");
+    RoomFields f;
+    ASSERT_EQ(decoderoom(ri.records[0x0A], f), roomdecoded);
+    ASSERT_FALSE(f.map.empty());
+    x = exitbyte(3, 1);
+    y = exitbyte(3, 2);
+    runscreen(shotline("r2.bmp") + "key Esc\n", [&] {
+        return viewroom(0x0A, f.map, f.npcdata, f.gset, f.sset, f.npcset, 0, viewposition, x, y, scheme);
+    });
+    ASSERT_EQ(shot("r.bmp").pixels.size(), 288u * 288u);
+    EXPECT_TRUE(shot("r.bmp").pixels == shot("r2.bmp").pixels);
+    EXPECT_FALSE(shot("r.bmp").pixels == shot("x.bmp").pixels);
     // A shorter rooms array: room 0x20 lies past it.
     rooms.resize(0x20);
     id = 0x0A;   // exit 0x0A names room 0x1F; exit 0x0B room 0x22

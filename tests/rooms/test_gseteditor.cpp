@@ -177,6 +177,11 @@ TEST_F(GsetEditor, EditorDirectlyGivesSavedOrCancelled) {
     EXPECT_EQ(runscreen("key Esc\n", [] { return editgsetgroups(6); }), 1);
     EXPECT_EQ(runscreen("click 50 20\n", [] { return editgsetgroups(6); }), 0);
     EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+    // Closing the window after a change drops it without a question.
+    g.editedflag = 0;
+    EXPECT_EQ(runscreen("key Z\nkey Down\nkey Z\nclose\n", [] { return editgsetgroups(6); }), 1);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
 }
 
 }  // namespace
