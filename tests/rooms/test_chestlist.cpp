@@ -231,3 +231,18 @@ TEST_F(ChestListScreen, ScrollsOverMoreThanTenRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChestListScreen, AClickEditsItsRowAndTheHandStays) {
+    // A click on row 3 opens LA (19 bytes); Esc there changes nothing. Z then
+    // acts on the hand's row 0 again: LB (16 bytes).
+    EXPECT_EQ(run("key V\nclick 40 124\n" + shot("clicked.bmp") + "key Esc\nkey Z\n" + shot("keyed.bmp") +
+                  "key Esc\nkey Esc\nkey Esc\n"),
+              1);
+    EXPECT_TRUE(qvtest::showstext(seen("clicked.bmp"), "  19", 232, 16, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(seen("keyed.bmp"), "  16", 232, 16, g.paneltextcolour));
+    EXPECT_EQ(diffs(workingcopy(), m.img.bytes), "");
+}
+
+}  // namespace

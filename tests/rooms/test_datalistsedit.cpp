@@ -1,13 +1,14 @@
 // The manager's entity lists edited end to end, through the edit menu and
 // the Rooms menu's NPC data on the whole room image: each change made in the
 // list editor (Z on an entry), checked in the whole image after the manager's
-// Enter with every room re-pointed; Advanced add by address; and a list
-// handed back over the space, which the manager's Save then refuses.
+// Enter with every room re-pointed; Advanced add by address (maps too); and a
+// list handed back over the space, which the manager's Save then refuses.
 #include <map>
 
 #include "frame/editmenu.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "rooms/datalists.h"
 #include "rooms/roomrecords.h"
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
@@ -114,7 +115,9 @@ TEST_F(NpcDataEdits, EachEditReachesTheImageOnSave) {
         loadimage(r.image);
         run(std::string("key Z\n") + c.input + "key Enter\n");
         EXPECT_EQ(diffs(workingcopy(), packed(r.image, {{0, c.list}}).bytes), "");
-        if (c.list == unchanged) EXPECT_EQ(diffs(workingcopy(), r.image.bytes), "");
+        if (c.list == unchanged) {
+            EXPECT_EQ(diffs(workingcopy(), r.image.bytes), "");
+        }
         EXPECT_EQ(g.editedflag, 1);
     }
 }
@@ -185,6 +188,38 @@ TEST_F(NpcDataEdits, AChestListEditReachesTheImageOnSave) {
     EXPECT_TRUE(qvtest::showsdialog(seen("ask.bmp"), "Abandon edits ", " to NPC data? ", 92, 88));
     EXPECT_EQ(diffs(workingcopy(), packed(r.image, {{0, max + c1 + t2 + c3 + end}}).bytes), "");
     EXPECT_EQ(g.editedflag, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class MapAdvancedAdd : public qvtest::ScreenTest {};
+
+TEST_F(MapAdvancedAdd, ChoosesByAddressInTheMapSpace) {
+    // The small map image: m0 at C000, two fillers, m1 at C006.
+    qvtest::ManagerImage m;
+    qvtest::laymapimage(m);
+    loadimage(m.img);
+    auto run = [&](const std::string& input) {
+        g.quitflag = 0;
+        platform::clearInput();
+        script(input);
+        return editdatalists(0);
+    };
+    // C001 lies inside m0: a new entry under its own word, after the four.
+    const std::string f = dir.file("added.bmp");
+    EXPECT_EQ(run("key Tab\nkey Down\nkey Z\nshot " + f + "\nkey Esc\n"), 1);
+    platform::GridData s = qvtest::readshot(f);
+    EXPECT_TRUE(qvtest::showstext(s, "  4", 24, 144, g.listtextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "4001", 72, 144, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "none", 160, 144, g.paneltextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "ADD", 24, 160, g.listtextcolour));
+    // C006 is m1's word: listed already.
+    const std::string l = dir.file("listed.bmp");
+    EXPECT_EQ(run("key Tab\nkey Tab\ntype C006\nkey Enter\nkey Z\nshot " + l + "\nkey Enter\nkey Esc\n"), 1);
+    EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(l), " This map is  ", "already listed", 92, 88));
+    EXPECT_EQ(diffs(workingcopy(), m.img.bytes), "");
 }
 
 }  // namespace
