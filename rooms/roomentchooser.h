@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/listscreen.h"
+
 namespace qv {
 
 // entptr: the room's entity-list pointer word in, the chosen word out
@@ -24,5 +26,16 @@ int pickroomentlist(int& entptr, int roomid, const std::vector<std::string>& roo
 // name; rooms: every room record (not changed). 0 chosen, 1 cancelled (offset
 // unchanged).
 int pickentlistaddr(int& offset, int roomid, const std::vector<std::string>& rooms);
+
+// The chooser's blocks: their pointer words, the rooms using each, and the
+// picture set the strips are drawn with.
+struct EntListChoice {
+    std::vector<int> words;
+    std::vector<std::vector<int>> users;
+    int npcset = 0;
+};
+// The chooser's page on the canvas: seven blocks from p.top, each list read
+// from the working copy for its strip of up to eight pictures.
+void drawentlistchoice(const EntListChoice& s, const ListPosition& p);
 
 }  // namespace qv

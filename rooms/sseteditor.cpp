@@ -162,7 +162,7 @@ void changeroom(SsetEditor& s, std::vector<std::string>& rooms) {
     if (roomlist(room, 0) != 0) return;
     s.room = room;
     const int gset = recordbyte(rooms, room, roomgsetat);
-    if (gset >= 0 && rooms[size_t(room)].size() >= 3) s.gset = gset;
+    if (gset >= 0) s.gset = gset;   // even when the caller gave a graphical set
     loadgset(s);
 }
 

@@ -247,6 +247,30 @@ TEST_F(SsetEditor, PreviewFieldsTakeTheFocusWithTabAndChangeSchemeAndRoom) {
     unchanged();
 }
 
+TEST_F(SsetEditor, EditsAreKeptOnNoWrittenBySaveAndLostOnClose) {
+    // Tile 1 of set 3 (04 44) gets foot closed in the tile editor each time.
+    const std::string edit = "key Down\nkey Z\nkey Down 4\nkey Z\nkey Enter\n";
+    const struct {
+        const char* input;
+        int result;
+        bool written;
+    } cases[] = {
+        {"key Esc\nkey Right\nkey Z\nkey Enter\n", 0, true},   // No: back in the editor, then Save
+        {"key Esc\nkey Esc\nclick 40 40\n", 0, true},            // Esc on the question is No
+        {"key Esc\nkey Z\n", 1, false},                          // Yes
+        {"close\n", 1, false},                                    // no question while closing
+        {"click 130 40\nkey Enter\n", 1, false},                 // the Cancel button asks too
+    };
+    for (const auto& c : cases) {
+        loadimage(ri.image);
+        int tile = 0;
+        EXPECT_EQ(run(3, tile, -1, ssetedit, edit + c.input), c.result) << c.input;
+        qvtest::TestImage want = ri.image;
+        if (c.written) want.put(g.ssetstart + 64 * 3 + 3, 0x45);
+        EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "") << c.input;
+    }
+}
+
 TEST_F(SsetEditor, SetThatNoRoomUsesPreviewsRoomZero) {
     qvtest::RoomImageOptions o;
     o.narrowed = true;   // rooms 0..15 use sets 0..15 only
