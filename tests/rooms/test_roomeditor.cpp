@@ -270,6 +270,24 @@ TEST_F(RoomEditor, CancelWritesNothingAndAnUnchangedSaveGivesTheSameBytes) {
     EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
 }
 
+// A click on a row of the room list opens the editor on that room and leaves
+// the hand where it was: the click edits room 2, Z then room 0.
+TEST_F(RoomEditor, AClickOnAListRowEditsThatRoom) {
+    const std::string music = "key Down 4\nkey Z\ntype ";
+    runscreen("key Z\nclick 40 92\n" + music + "5c\nkey Enter\nkey Enter\nkey Z\n" + music +
+                  "3a\nkey Enter\nkey Enter\nkey Enter\nkey Esc\n",
+              [] {
+                  roomsmenu();
+                  return 0;
+              });
+    std::vector<std::string> recs = ri.records;
+    recs[2] = with(recs[2], 7, 0x5C);
+    recs[0] = with(recs[0], 7, 0x3A);
+    qvtest::TestImage want = ri.image;
+    want.putpacked(g.roomaddr, g.roomstart, recs);
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
+}
+
 TEST_F(RoomEditor, AfterAnAcceptedRecordEscInTheListAsks) {
     run(6, "key Enter\n", "key Esc\nSHOT\nkey Esc\nkey Esc\nkey Z\n");
     EXPECT_TRUE(qvtest::showsdialog(shot, "Abandon edits ", "to room data? ", 92, 92));
