@@ -8,9 +8,14 @@
 #include "frame/listscreen.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "rooms/chestlist.h"
 #include "rooms/datablocks.h"
+#include "rooms/entlisteditor.h"
+#include "rooms/roomentchooser.h"
+#include "rooms/roommapchooser.h"
 #include "rooms/roomrecords.h"
 #include "rooms/roomview.h"
+#include "text/texttables.h"
 
 namespace qv {
 
@@ -131,18 +136,71 @@ void selectmessage(const DataLists& d, bool again) {
         showok(" Select data  ", "to default to ", 92, 92, 3);
 }
 
-// The preview during default selection: in map mode the entry's map in the
-// room view, drawn with the tilesets and NPCs of its first user (room 0 when
-// it has none). The entity-list preview comes with the entity-list editor.
-void preview(const DataLists& d, int e) {
-    if (!maps(d) || !isentry(d, e) || d.blocks[size_t(e)].vacant) return;
+// The preview during default selection: the entry's map in the room view,
+// drawn with the tilesets and NPCs of its first user (room 0 when it has none
+// or is not among the records), or its entity list in the list editor's view
+// mode over that room, with the totals of the entry's region.
+void preview(DataLists& d, const DataTotals& shown, int e) {
+    if (!isentry(d, e) || d.blocks[size_t(e)].vacant) return;
     const DataBlock& b = d.blocks[size_t(e)];
     int room = b.users.empty() ? 0 : b.users[0];
     if (room < 0 || size_t(room) >= d.rooms.size()) room = 0;
+    if (!maps(d)) {
+        TextTable texts;
+        readtexts(texts, speechtexts);
+        std::string copy = b.contents;
+        PreviewFlags flags;
+        int entity = 0;
+        editentlist(copy, entlistview, entity, int(copy.size()), int(regionused(shown, b.region)),
+                    int(regionspace(shown, b.region)), room, flags, -1, d.rooms, texts);
+        return;
+    }
     RoomFields f;
     if (size_t(room) < d.rooms.size()) decoderoom(d.rooms[size_t(room)], f);
     int x = f.lastx, y = f.lasty, scheme = g.schemeclassic;
     viewroom(room, b.contents, f.npcdata, f.gset, f.sset, f.npcset, 1, viewonly, x, y, scheme);
+}
+
+// Edit on an entity list: the list editor on a copy of the contents, with the
+// totals of the entry's region as the screen last showed them; a saved list
+// replaces the contents and marks the manager changed.
+void editlist(DataLists& d, const DataTotals& shown, int e) {
+    DataBlock& b = d.blocks[size_t(e)];
+    if (b.vacant || b.deleted) return;
+    int room = b.users.empty() ? 0 : b.users[0];
+    TextTable texts;
+    readtexts(texts, speechtexts);
+    std::string copy = b.contents;
+    PreviewFlags flags;
+    int entity = 0;
+    if (editentlist(copy, entlistedit, entity, int(copy.size()), int(regionused(shown, b.region)),
+                    int(regionspace(shown, b.region)), room, flags, -1, d.rooms, texts) != 0)
+        return;
+    d.blocks[size_t(e)].contents = copy;
+    d.changed = true;
+}
+
+// Advanced add: a block chosen by its address in the space (room 0 supplies
+// the preview); gives the entry filled, or -1.
+int addbyaddress(DataLists& d) {
+    int offset = 0;
+    if (maps(d)) {
+        offset = g.mapstart;
+        const std::string rec = d.rooms.empty() ? std::string() : d.rooms[0];
+        if (pickmapaddr(offset, rec, 0, g.schemeclassic) != 0) return -1;
+    } else {
+        offset = g.npc1start;
+        if (pickentlistaddr(offset, 0, d.rooms) != 0) return -1;
+    }
+    int slot = -1;
+    if (advancedadd(d, offset, slot) == datalisted) {
+        if (maps(d))
+            showok(" This map is  ", "already listed", 92, 88, 3);
+        else
+            showok(" This data is ", "already listed", 88, 88, 3);
+        return -1;
+    }
+    return slot;
 }
 
 // The room-name note under the target row; true when the window was closed.
@@ -201,15 +259,17 @@ void drawdatalists(const DataLists& d, const ListPosition& p) {
 }
 
 int editdatalists(int mode) {
-    enum { none, save, cancel, zkey, xkey, ckey, rkey };
+    enum { none, save, cancel, zkey, xkey, ckey, rkey, tabkey, vkey };
     DataLists d;
     startdatalists(d, mode == 0 ? mapblocks : entlistblocks);
     const ListLayout l = managerlayout();
     ListPosition p;
+    DataTotals shown;   // the totals of the last drawing: the editors are given these
     bool redraw = true;
     for (;;) {
         if (redraw) {
-            drawmanager(d, datatotals(d), l, p);
+            shown = datatotals(d);
+            drawmanager(d, shown, l, p);
             redraw = false;
         }
         drawpass(d, l, p);
@@ -252,9 +312,8 @@ int editdatalists(int mode) {
             case 'X': op = xkey; break;
             case 'C': op = ckey; break;
             case 'R': op = rkey; break;
-            case VK_TAB:   // the address choosers come with a later screen
-            case 'V':      // the chest list comes with the entity-list editor
-                break;
+            case VK_TAB: op = tabkey; break;
+            case 'V': op = vkey; break;
             default:
                 if (listinput(l, p, rowcount(d)).event == ListEvent::scrolled) redraw = true;
                 break;
@@ -282,13 +341,16 @@ int editdatalists(int mode) {
                 bringintoview(p, l, addblock(d), rowcount(d));
             } else if (isentry(d, e) && d.blocks[size_t(e)].deleted) {
                 if (reselectdefault(d, e) == dataselect) selectmessage(d, true);
+            } else if (isentry(d, e) && !maps(d)) {
+                editlist(d, shown, e);
+                if (g.quitflag) return 1;
             }
-            // Editing a block opens its editor, which comes with a later screen.
+            // Editing a map opens the map editor, which comes with a later screen.
             redraw = true;
             break;
         case xkey:
             if (selecting) {
-                preview(d, e);
+                preview(d, shown, e);
                 if (g.quitflag) return 1;   // the window closed inside the view
             } else {
                 int r = deleteblock(d, e);
@@ -301,6 +363,21 @@ int editdatalists(int mode) {
             break;
         case ckey:
             if (!maps(d) && !selecting) transferblock(d, e);
+            redraw = true;
+            break;
+        case tabkey:
+            if (!selecting) {
+                int slot = addbyaddress(d);
+                if (g.quitflag) return 1;
+                if (slot >= 0) bringintoview(p, l, slot, rowcount(d));
+            }
+            redraw = true;
+            break;
+        case vkey:
+            if (!maps(d)) {
+                chestlist(d, shown);
+                if (g.quitflag) return 1;
+            }
             redraw = true;
             break;
         case rkey: {

@@ -10,6 +10,7 @@
 #include "frame/romhandle.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "rooms/roomeditor.h"
 #include "rooms/roomrecords.h"
 #include "rooms/roomview.h"
 
@@ -199,7 +200,15 @@ int roomlist(int& roomid, int editmode) {
             }
             return 0;
         case Act::edit:
-            // The room record editor opens here; until then Z on a room does nothing.
+            if (room >= 0 && room <= g.roommax) {
+                std::string rec = s.rooms[size_t(room)];
+                if (editroom(room, rec, s.used(), s.space(), s.rooms) == 0) {
+                    s.rooms[size_t(room)] = rec;
+                    s.changed = true;
+                }
+                if (g.quitflag) return 1;
+            }
+            redraw = true;
             break;
         case Act::choose:
             if (room >= 0 && room <= g.roommax) {

@@ -332,18 +332,10 @@ TEST_F(DataListsRules, LeftOutKeysDoNothingAndWriteNothing) {
         const char* after;
     };
     const Case cases[] = {
-        {0, "Tab", "", "key Tab\n", "key Esc\n"},
-        {0, "Tab on the ADD row", "key Down 4\n", "key Tab\n", "key Esc\n"},
         {0, "Z on a map entry", "key Down 3\n", "key Z\n", "key Esc\n"},
         {0, "a click on a map entry", "", "click 30 92\n", "key Esc\n"},
         {0, "Tab during default selection", "key X\nkey Enter\n", "key Tab\n", "key Esc\nkey Esc\n"},
-        {1, "Tab", "", "key Tab\n", "key Esc\n"},
-        {1, "V", "", "key V\n", "key Esc\n"},
-        {1, "V during default selection", "key X\nkey Enter\n", "key V\n", "key Esc\nkey Esc\n"},
-        {1, "Z on an entry", "key Down 2\n", "key Z\n", "key Esc\n"},
-        {1, "X during default selection", "key X\nkey Enter\nkey Down 2\n", "key X\n", "key Esc\nkey Esc\n"},
-        {2, "Z on a room", "key Down 2\n", "key Z\n", "key Esc\n"},
-        {2, "a click on a room", "", "click 40 76\n", "key Esc\n"},
+        {1, "Tab during default selection", "key X\nkey Enter\n", "key Tab\n", "key Esc\nkey Esc\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen) + " " + c.what);

@@ -1,0 +1,399 @@
+#include "rooms/roomentchooser.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/dialogs.h"
+#include "frame/draw.h"
+#include "frame/hexeditor.h"
+#include "frame/input.h"
+#include "frame/listscreen.h"
+#include "frame/romhandle.h"
+#include "frame/textformat.h"
+#include "frame/values.h"
+#include "frame/workingcopy.h"
+#include "graphics/smallpics.h"
+#include "rooms/datausers.h"
+#include "rooms/entities.h"
+#include "rooms/entityconvert.h"
+#include "rooms/entitylist.h"
+#include "rooms/entlisteditor.h"
+#include "rooms/previewflags.h"
+#include "rooms/responses.h"
+#include "rooms/roomrecords.h"
+#include "rooms/roomview.h"
+#include "text/responses.h"
+#include "text/texttables.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int stripcount = 8;   // pictures drawn in a list's strip
+
+// Seven lists a page, 24 pixels apart: the pointer word in the list box, the
+// first user and the strip of pictures beside it.
+ListLayout entlistpage() {
+    ListLayout l;
+    l.rows = 7;
+    l.rowy = 80;
+    l.rowstep = 24;
+    l.handx = 24;
+    l.column = {32, 64, 79, 239};
+    l.columncolour = g.listcolour;
+    placescrollbars(l);
+    // Row 0 takes the four pixels above its band too (y 64-91); the others
+    // are 24 high down to row 6 at y 212-235.
+    l.rowarea = {32, 68, 79, 235};
+    return l;
+}
+
+// The picture set of the strips: the room's own when its record reaches it.
+int stripset(const std::string& rec) {
+    return rec.size() > size_t(roomnpcsetat) ? static_cast<unsigned char>(rec[size_t(roomnpcsetat)]) : 0;
+}
+
+std::string readlist(long offset) {
+    std::string list;
+    RomReader file;
+    readnpcdata(file, int(offset), list);
+    return list;
+}
+
+// The first eight entities of the list at offset, each on its sprite box.
+void drawstrip(int c, long offset, int npcset, int y0) {
+    std::vector<std::vector<int>> npcs;
+    parsenpcs(readlist(offset), npcset, npcs);
+    for (size_t k = 0; k < npcs.size() && k < size_t(stripcount); ++k) {
+        int x = 128 + 16 * int(k);
+        fillbox(c, x, y0, x + 15, y0 + 15, g.spritebgcolour);
+        drawspic(c, npcs[k][2], npcs[k][3], x, y0, 0);
+    }
+}
+
+}  // namespace
+
+void drawentlistchoice(const EntListChoice& s, const ListPosition& p) {
+    const ListLayout l = entlistpage();
+    int c = g.canvasgrid;
+    clearcanvas();
+    fillbox(c, 16, 16, 271, 255, g.panelcolour);
+    fillbox(c, 32, 32, 111, 47, g.buttoncolour);
+    drawtext(c, "  Cancel  ", 32, 36, g.buttontextcolour);
+    fillbox(c, 128, 32, 207, 47, g.buttoncolour);
+    drawtext(c, " Advanced ", 128, 36, g.buttontextcolour);
+    drawtext(c, "Room", 96, 56, g.paneltextcolour);
+    drawlistcolumn(c, l, p, int(s.words.size()));
+    for (int r = 0; r < l.rows; ++r) {
+        size_t i = size_t(p.top + r);
+        if (i >= s.words.size()) break;
+        int y = listrowy(l, r);
+        drawtext(c, hexdigits(s.words[i], 4), 40, y, g.listtextcolour);
+        const std::vector<int>& u = s.users[i];
+        drawtext(c, u.empty() ? "--" : hexdigits(u[0], 2), 96, y, g.paneltextcolour);
+        if (u.size() >= 2) drawglyph(c, g.dotsglyph, 112, y, g.paneltextcolour);
+        drawstrip(c, roomentoffset(s.words[i]), s.npcset, y - 8);
+    }
+    fillbox(c, 0, 272, 287, 287, g.helplinecolour);
+    drawtext(c, " arrows:move  esc:cancel  LMB:select", 0, 272, g.helplinetextcolour);
+    drawtext(c, " Z:select  X:preview  tab:advanced", 0, 280, g.helplinetextcolour);
+}
+
+namespace {
+
+// What a chooser holds for its previews while it is open: the rooms, the
+// speech texts read once, and the preview flags that one preview hands on to
+// the next.
+struct Previews {
+    std::vector<std::string> rooms;
+    TextTable texts;
+    PreviewFlags flags = PreviewFlags(size_t(previewflagcount), '\0');
+    explicit Previews(const std::vector<std::string>& r) : rooms(r) { readtexts(texts, speechtexts); }
+};
+
+int recbyte(const std::string& rec, size_t at) { return at < rec.size() ? static_cast<unsigned char>(rec[at]) : 0; }
+
+// The list editor's view of one list, over the room roomid, whose preview
+// flags are handed back however it ends: the chooser passes them on to its
+// next preview. It draws with the editor's own page and acts as its view
+// mode: Exit, Esc, Enter and a closed window leave; Tab switches to the
+// configuration (whose Flags field edits the flags); Z, C and a click on a row
+// show the entity in the room; X previews its response.
+void viewlist(const std::string& list, int roomid, Previews& v) {
+    if (list.empty()) {
+        // The editor's own notice for a room without a list.
+        int entity = -1, room = roomid;
+        std::string copy;
+        editentlist(copy, entlistview, entity, 0, 0, 0, room, v.flags, -1, v.rooms, v.texts);
+        return;
+    }
+    EntListEditor e;
+    e.mode = entlistview;
+    e.list = splitentitylist(list);
+    e.flagsgiven = true;
+    e.flags = v.flags;
+    e.roomid = roomid;
+    e.origsize = int(list.size());
+    const ListLayout& l = entlistlayout();
+    auto editpreviewflags = [&] {
+        PreviewFlags copy = e.flags;
+        if (editflags(copy) == 0) e.flags = copy;
+    };
+    auto seemap = [&](int i) {
+        const std::string& rec = e.list.records[size_t(i)];
+        EntityKind kind = e.list.kinds[size_t(i)];
+        if (kind == EntityKind::end || rec.size() < size_t(entitylength(recbyte(rec, 0)))) return;
+        int x = recbyte(rec, 2), y = recbyte(rec, 3);
+        if (kind == EntityKind::clone) entityplace(rec, x, y);
+        RoomFields f;
+        decoderoom(previewroomrecord(v.rooms, e.roomid), f);
+        int scheme = g.schemeclassic;
+        viewroom(e.roomid, f.map, list, f.gset, f.sset, f.npcset, 0, viewposition, x, y, scheme);
+    };
+    auto preview = [&](int i) {
+        const std::string& rec = e.list.records[size_t(i)];
+        EntityKind kind = e.list.kinds[size_t(i)];
+        if (kind == EntityKind::clone) {
+            showok("Cannot preview", "clone response", 88, 88, 3);
+        } else if (kind != EntityKind::end && rec.size() >= 7) {
+            int a = recbyte(rec, 4), b = recbyte(rec, 5);
+            previewresponse(responsekind(a, b), a, b, 3, e.roomid, v.rooms, list, v.texts);
+        }
+    };
+    for (;;) {
+        drawentlist(e, v.rooms);
+        canvastodisplay();
+        if (e.configview)
+            drawhand(g.displaygrid, 56, e.pos.hand == 0 ? 40 : 56);
+        else
+            drawlisthand(g.displaygrid, l, e.pos);
+        presentscreen();
+        waitinput();
+        if (g.quitflag) break;
+        const int count = int(e.list.records.size());
+        int row = -1, key = 0;
+        if (g.clickgrid != 0) {
+            if (clickin(16, 16, 79, 31)) break;
+            if (clickin(64, 54, 207, 65)) {
+                editpreviewflags();
+                continue;
+            }
+            if (clickin(64, 38, 95, 49) || clickin(64, 70, 103, 81)) continue;   // the room and Max stay
+            ListInput in = listinput(l, e.pos, count);
+            if (in.event != ListEvent::row) continue;
+            row = in.entry(e.pos);
+            key = 'Z';
+        } else {
+            key = keycode();
+            if (key == VK_ESCAPE || key == VK_RETURN) break;
+            if (key == VK_TAB) {
+                e.configview = !e.configview;
+                continue;
+            }
+            if (e.configview) {
+                if (key == VK_UP) e.pos.hand = 0;
+                if (key == VK_DOWN) e.pos.hand = 1;
+                if (key == 'Z' && e.pos.hand == 1) editpreviewflags();
+                continue;
+            }
+            if (listinput(l, e.pos, count).event != ListEvent::none) continue;
+            row = e.pos.entry();
+        }
+        if (row < 0 || row > lastentity(e.list)) continue;
+        if (key == 'Z' || key == 'C') seemap(row);
+        if (key == 'X') preview(row);
+        if (g.quitflag) break;
+    }
+    v.flags = e.flags;
+}
+
+// The entity list at offset in the list editor's view; the list shown is
+// read afresh and dropped, the preview flags are kept.
+void previewlist(long offset, int roomid, Previews& v) { viewlist(readlist(offset), roomid, v); }
+
+// The byte view: the row of a click at y, its band starting 4 above the row's
+// text; -1 for none.
+int clickedrow(int y) {
+    if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
+    int from = g.hexlisttop + g.hextextdy - 4;
+    if (y < from) return -1;
+    int r = (y - from) / g.hexrowheight;
+    return r < g.hexrows ? r : -1;
+}
+
+int rowtexty(int r) { return g.hexlisttop + g.hextextdy + g.hexrowheight * r; }
+
+// The entity-list space: region A, the bytes between the regions and region B.
+bool inentspace(long a) { return a >= g.npc1start && a <= g.npc2end; }
+
+void drawbyteview(long top) {
+    int c = g.canvasgrid;
+    std::vector<int> bytes(size_t(std::max(g.hexrows, 0)));
+    readrombytes(int(top), bytes);
+    drawhexlist(int(top), bytes, 0);
+    if (top > g.npc1start)
+        drawscrollbar(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2, g.hexscrollupy + g.hexscrollheight - 1,
+                      g.upglyph, g.hexvaluex1 + 12);
+    if (top + g.hexrows <= g.npc2end)
+        drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2, g.hexscrolldowny + g.hexscrollheight - 1,
+                      g.downglyph, g.hexvaluex1 + 12);
+    fillbox(c, 0, 264, 287, 287, g.helplinecolour);
+    drawtext(c, " arrows:move  LMB:select", 0, 264, g.helplinetextcolour);
+    drawtext(c, " esc:cancel  tab:jump", 0, 272, g.helplinetextcolour);
+    drawtext(c, " Z:select  X:preview", 0, 280, g.helplinetextcolour);
+}
+
+}  // namespace
+
+int pickroomentlist(int& entptr, int roomid, const std::vector<std::string>& rooms) {
+    if (roomid < 0 || roomid > g.roommax) {
+        showok("   Invalid    ", "   room ID    ", 92, 92, 0);
+        return 1;
+    }
+    showworking();
+    EntListChoice s;
+    entlistusers(s.words, rooms, 0);
+    for (int w : s.words) s.users.push_back(blockusers(rooms, entlistblocks, w));
+    s.npcset = size_t(roomid) < rooms.size() ? stripset(rooms[size_t(roomid)]) : 0;
+    Previews v(rooms);
+    const int count = int(s.words.size());
+
+    const ListLayout l = entlistpage();
+    ListPosition p;
+    bool redraw = true;
+    for (;;) {
+        if (redraw) drawentlistchoice(s, p);
+        redraw = false;
+        canvastodisplay();
+        drawlisthand(g.displaygrid, l, p);
+        presentscreen();
+        waitinput();
+        if (g.quitflag) return 1;
+
+        int choose = -1, preview = -1;
+        bool advanced = false;
+        const int top = p.top;
+        if (g.clickgrid) {
+            if (clickin(32, 32, 111, 47)) return 1;
+            if (clickin(128, 32, 207, 47)) {
+                advanced = true;
+            } else if (clickin(32, 64, 79, 67)) {
+                choose = p.top;   // the top of row 0's band
+            } else {
+                ListInput in = listinput(l, p, count);
+                if (in.event == ListEvent::row) choose = in.entry(p);
+            }
+        } else {
+            switch (keycode()) {
+            case VK_ESCAPE: return 1;
+            case VK_TAB: advanced = true; break;
+            case 'Z': choose = p.entry(); break;
+            case 'X': preview = p.entry(); break;
+            default: listinput(l, p, count); break;
+            }
+        }
+        // Each page reads its seven lists from the working copy: it is drawn
+        // again only when the view changed.
+        if (p.top != top) redraw = true;
+
+        if (choose >= 0 && choose < count) {
+            entptr = s.words[size_t(choose)];
+            return 0;
+        }
+        if (preview >= 0 && preview < count) {
+            previewlist(roomentoffset(s.words[size_t(preview)]), roomid, v);
+            redraw = true;
+        }
+        if (advanced) {
+            int offset = int(roomentoffset(entptr));
+            if (pickentlistaddr(offset, roomid, rooms) == 0) {
+                entptr = (offset & 0x3FFF) | 0x4000;
+                return 0;
+            }
+            redraw = true;
+        }
+        if (g.quitflag) return 1;
+    }
+}
+
+int pickentlistaddr(int& offset, int roomid, const std::vector<std::string>& rooms) {
+    long top = offset & ~7L, jump = 0;
+    int cursor = offset & 7;
+    if (top < g.npc1start) {
+        top = g.npc1start;
+        cursor = 0;
+    }
+    Previews v(rooms);
+    // An address entered inside the space is kept for the next jump and
+    // shown; any other is ignored.
+    auto dojump = [&] {
+        int a = int(jump);
+        if (askhexaddress(a, 3) == 0 && inentspace(a)) {
+            jump = a;
+            top = a & ~7L;
+            cursor = a & 7;
+        }
+    };
+    bool redraw = true;
+    for (;;) {
+        if (redraw) drawbyteview(top);
+        redraw = true;
+        canvastodisplay();
+        drawhand(g.displaygrid, g.hexvaluex1 - 8, rowtexty(cursor));
+        presentscreen();
+        waitinput();
+        if (g.quitflag) return 1;
+
+        int choose = -1, preview = -1;
+        if (g.clickgrid) {
+            int x = g.clickx, y = g.clicky;
+            if (int b = hexbuttonat(x, y); b == 0) {
+                return 1;
+            } else if (b == 1) {
+                dojump();
+            } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
+                if (hexscrollat(y) < 0) {
+                    if (top > g.npc1start) --top;
+                } else if (hexscrollat(y) > 0) {
+                    if (top + g.hexrows <= g.npc2end) ++top;
+                } else if (clickedrow(y) >= 0) {
+                    choose = clickedrow(y);
+                }
+            }
+        } else {
+            switch (keycode()) {
+            case VK_ESCAPE: return 1;
+            case VK_TAB: dojump(); break;
+            case VK_UP:
+                if (cursor > 0) {
+                    --cursor;
+                    redraw = false;
+                } else if (top > g.npc1start) {
+                    --top;
+                }
+                break;
+            case VK_DOWN:
+                if (cursor < g.hexrows - 1) {
+                    ++cursor;
+                    redraw = false;
+                } else if (top + g.hexrows <= g.npc2end) {
+                    ++top;
+                }
+                break;
+            case 'Z': choose = cursor; break;
+            case 'X': preview = cursor; break;
+            default: redraw = false; break;
+            }
+        }
+
+        if (choose >= 0 && inentspace(top + choose)) {
+            offset = int(top + choose);
+            return 0;
+        }
+        if (preview >= 0 && inentspace(top + preview)) previewlist(top + preview, roomid, v);
+        if (g.quitflag) return 1;
+    }
+}
+
+}  // namespace qv
