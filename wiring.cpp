@@ -6,15 +6,17 @@
 #include "characters/valuetables.h"
 #include "frame/editmenu.h"
 #include "frame/optionchooser.h"
-#include "graphics/graphicsmenu.h"
 #include "graphics/animmenu.h"
-#include "graphics/seqlist.h"
+#include "graphics/graphicsmenu.h"
 #include "graphics/screenfx.h"
+#include "graphics/seqlist.h"
 #include "map/names.h"
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
 #include "rooms/names.h"
 #include "rooms/roomsmenu.h"
+#include "tables/meatmenu.h"
+#include "tables/mutationmenu.h"
 #include "tables/shopchooser.h"
 #include "tables/soundmenu.h"
 #include "text/gametext.h"
@@ -51,7 +53,9 @@ void wirescreens() {
     o.screenfxname = screenfxname;
     animationscreens().editseqlist = [](SeqTable& bytes, SeqTable& types) { return editseqlist(bytes, types); };
     e.pickshop = [](int& shopid, int editmode) { return pickshop(shopid, editmode); };
+    e.mutationmenu = [] { mutationmenu(); };
     e.soundmenu = [] { soundmenu(); };
+    e.meatmenu = [] { meatmenu(); };
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/hexeditor.h"
+#include "frame/hexrows.h"
 #include "frame/input.h"
 #include "frame/listscreen.h"
 #include "frame/romhandle.h"
@@ -82,18 +83,6 @@ void drawblocklist(const ListLayout& l, const ListPosition& p, const std::vector
     fillbox(c, 0, 272, 287, 287, g.helplinecolour);
     drawtext(c, " arrows:move  esc:cancel  LMB:select", 0, 272, g.helplinetextcolour);
     drawtext(c, " Z:select  X:preview  tab:advanced", 0, 280, g.helplinetextcolour);
-}
-
-int rowtexty(int r) { return g.hexlisttop + g.hextextdy + g.hexrowheight * r; }
-
-// The row of the byte view a click at y falls on: its band starts 4 above
-// the row's text; -1 for none.
-int clickedrow(int y) {
-    if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
-    int from = g.hexlisttop + g.hextextdy - 4;
-    if (y < from) return -1;
-    int r = (y - from) / g.hexrowheight;
-    return r < g.hexrows ? r : -1;
 }
 
 bool inmapspace(long a) { return a >= g.mapstart && a <= g.mapend; }
@@ -207,7 +196,7 @@ int pickmapaddr(int& offset, const std::string& rec, int roomid, int scheme) {
         if (redraw) drawbyteview(top);
         redraw = true;
         canvastodisplay();
-        drawhand(g.displaygrid, g.hexvaluex1 - 8, rowtexty(cursor));
+        drawhand(g.displaygrid, g.hexvaluex1 - 8, hexrowtexty(cursor));
         presentscreen();
         waitinput();
         if (g.quitflag) return 1;
@@ -224,8 +213,8 @@ int pickmapaddr(int& offset, const std::string& rec, int roomid, int scheme) {
                     if (top > g.mapstart) --top;
                 } else if (hexscrollat(y) > 0) {
                     if (top + g.hexrows <= g.mapend) ++top;
-                } else if (clickedrow(y) >= 0) {
-                    choose = clickedrow(y);
+                } else if (y >= g.hexlisttop && y <= g.hexlistbottom) {
+                    choose = hexclickrow(y);
                 }
             }
         } else {

@@ -7,6 +7,7 @@
 #include "frame/dialogs.h"
 #include "frame/draw.h"
 #include "frame/hexeditor.h"
+#include "frame/hexrows.h"
 #include "frame/input.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
@@ -18,16 +19,6 @@ namespace {
 
 // The marker column: its field, the label inside and the hand before it.
 constexpr int fieldx1 = 192, fieldx2 = 271, labelx = 200, markerhandx = 184;
-
-int rowtexty(int r) { return g.hexlisttop + g.hextextdy + g.hexrowheight * r; }
-
-// The row a click at y falls on: its band starts 4 above the row's text.
-int clickedrow(int y) {
-    int from = g.hexlisttop + g.hextextdy - 4;
-    if (y < from || g.hexrowheight <= 0) return -1;
-    int r = (y - from) / g.hexrowheight;
-    return r < g.hexrows ? r : -1;
-}
 
 // Up to four labels of a byte's markers in a small box over the page; 0 with
 // the chosen marker, 1 when left (or the window closed).
@@ -119,7 +110,7 @@ private:
         for (int r = 0; r < int(page_.size()); ++r) {
             const std::vector<SoundMarker>& m = page_[size_t(r)];
             if (m.empty() || !insoundregion(t_, top_ + r)) continue;
-            int y = rowtexty(r);
+            int y = hexrowtexty(r);
             fillbox(c, fieldx1, y - 2, fieldx2, y + 9, g.fieldcolour);
             if (m.size() == 1)
                 drawtext(c, soundlabel(t_, m[0]), labelx, y, g.fieldtextcolour);
@@ -155,7 +146,7 @@ private:
         drawtext(d, l1, 0, h - 24, g.helplinetextcolour);
         drawtext(d, l2, 0, h - 16, g.helplinetextcolour);
         drawtext(d, l3, 0, h - 8, g.helplinetextcolour);
-        drawhand(d, markerfocus_ && !moving_ ? markerhandx : g.hexvaluex1 - 8, rowtexty(row_));
+        drawhand(d, markerfocus_ && !moving_ ? markerhandx : g.hexvaluex1 - 8, hexrowtexty(row_));
         presentscreen();
     }
 
@@ -206,12 +197,12 @@ private:
                 redraw = scrollup();
             } else if (hexscrollat(y) > 0) {
                 redraw = scrolldown();
-            } else if (y >= g.hexlisttop && y <= g.hexlistbottom && clickedrow(y) >= 0) {
-                if (moving_) putdown(clickedrow(y));
-                else editbyte(clickedrow(y));
+            } else if (y >= g.hexlisttop && y <= g.hexlistbottom && hexclickrow(y) >= 0) {
+                if (moving_) putdown(hexclickrow(y));
+                else editbyte(hexclickrow(y));
             }
-        } else if (x >= fieldx1 && x <= fieldx2 && clickedrow(y) >= 0) {
-            pickup(clickedrow(y));
+        } else if (x >= fieldx1 && x <= fieldx2 && hexclickrow(y) >= 0) {
+            pickup(hexclickrow(y));
         }
         return !g.quitflag;
     }
@@ -238,7 +229,7 @@ private:
     void editbyte(int r) {
         int p = top_ + r;
         if (!insoundregion(t_, p)) return;
-        int y = rowtexty(r), x2 = g.hexvaluex2;
+        int y = hexrowtexty(r), x2 = g.hexvaluex2;
         fillbox(g.canvasgrid, x2 + 1, y, x2 + 47, y + 7, g.panelcolour);
         int v = 0;
         if (askvalue(v, 0, 2, 3, x2 + 9, x2 + 40, y - 2, y + 9, 8, 2) == 0) writerombyte(p, v & 0xFF);
@@ -250,7 +241,7 @@ private:
         std::vector<SoundMarker> markers = soundmarkersat(t_, ptrs_, p);
         if (markers.empty()) return;
         SoundMarker m = markers[0];
-        if (markers.size() > 1 && pickmarker(t_, markers, std::min(rowtexty(r), 192), m) != 0) return;
+        if (markers.size() > 1 && pickmarker(t_, markers, std::min(hexrowtexty(r), 192), m) != 0) return;
         picked_ = m;
         oldpos_ = p;
         moving_ = true;

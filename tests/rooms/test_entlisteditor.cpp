@@ -246,6 +246,13 @@ TEST_F(EntListEditorScreen, SelectModeHandsBackTheNpcId) {
     PreviewFlags changed = flags;
     changed[0] = 7;
     EXPECT_EQ(hexof(r.flags), hexof(changed));
+    // Without flags every normal record counts, and the selection hands back
+    // sixteen zero flags.
+    r = run(selectlist, entlistselect, "key Down\nkey Z\n");
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.entity, 1);
+    EXPECT_EQ(hexof(r.flags), hexof(PreviewFlags(16, '\0')));
+    EXPECT_EQ(r.list, selectlist);
 }
 
 TEST_F(EntListEditorScreen, SelectModeNotices) {
@@ -329,6 +336,16 @@ TEST_F(EntListEditorScreen, EmptyListGivesANotice) {
     EXPECT_TRUE(console("debug: no-npc message"));
     EXPECT_TRUE(console("roomid 06"));
     EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(dir.file("n.bmp")), "Room contains ", "   no NPCs    ", 92, 92));
+    // Without a room the line shows the byte of -1.
+    std::string list;
+    int entity = -1, roomid = -1;
+    PreviewFlags flags;
+    TextTable texts;
+    EXPECT_EQ(runscreen("key Enter\n", [&] {
+                  return editentlist(list, entlistview, entity, 0, 0, 0, roomid, flags, -1, rooms, texts);
+              }),
+              1);
+    EXPECT_TRUE(console("roomid FF"));
 }
 
 }  // namespace
@@ -403,6 +420,30 @@ TEST_F(EntListEditorScreen, EveryListOfTheRoomImageComesBackAsStored) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntListEditorScreen, RoomWithoutAnEntityListIsMarked) {
+    // Room 0's flags have bit 7 set; room 6's have it clear.
+    struct Case {
+        int roomid;
+        bool marked;
+    };
+    const Case cases[] = {{0, true}, {room, false}};
+    for (const Case& c : cases) {
+        std::string list = stored;
+        int entity = -1, roomid = c.roomid;
+        PreviewFlags flags;
+        TextTable texts;
+        runscreen("shot " + dir.file("m.bmp") + "\nclose\n", [&] {
+            return editentlist(list, entlistedit, entity, int(list.size()), 0, 0, roomid, flags, -1, rooms, texts);
+        });
+        platform::GridData s = qvtest::readshot(dir.file("m.bmp"));
+        EXPECT_EQ(qvtest::showsglyph(s, '?', 88, 40, g.warningcolour), c.marked) << c.roomid;
+    }
 }
 
 }  // namespace

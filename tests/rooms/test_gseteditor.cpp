@@ -56,6 +56,50 @@ protected:
     qvtest::RoomImage ri;
 };
 
+TEST_F(GsetEditor, TheScreenShowsGroupsRowsNotesTilesAndBytes) {
+    loadimage(ri.image);
+    runscreen(shotline("a.bmp") + "key Down 31\n" + shotline("b.bmp") + "key Esc\n", [] { return editgsetgroups(2); });
+    platform::GridData a = shot("a.bmp"), b = shot("b.bmp");
+    struct Text {
+        const platform::GridData* shot;
+        std::string text;
+        int x, y, colour;
+    };
+    const Text texts[] = {
+        {&a, "   Save   ", 16, 20, g.buttontextcolour},
+        {&a, "  Cancel  ", 112, 20, g.buttontextcolour},
+        {&a, "Groups", 16, 48, g.paneltextcolour},
+        {&a, "2", 80, 48, g.fieldtextcolour},
+        {&a, "3", 112, 48, g.fieldtextcolour},
+        {&a, "4", 144, 48, g.fieldtextcolour},
+        {&a, "5", 176, 48, g.fieldtextcolour},
+        {&a, "00", 24, 80, g.indextextcolour},
+        {&a, "FLOW", 16, 88, g.indextextcolour},
+        {&a, "01", 24, 104, g.indextextcolour},
+        {&a, "    ", 16, 112, g.indextextcolour},
+        {&a, "06", 24, 224, g.indextextcolour},
+        {&a, " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour},
+        {&a, " enter:save  esc:cancel  tab:switch", 0, 280, g.helplinetextcolour},
+        // Down 31: top 25, metatiles 0x19..0x1F
+        {&b, "19", 24, 80, g.indextextcolour},
+        {&b, "1E", 24, 200, g.indextextcolour},
+        {&b, "FILL", 16, 208, g.indextextcolour},
+        {&b, "1F", 24, 224, g.indextextcolour},
+        {&b, "RIDE", 16, 232, g.indextextcolour},
+    };
+    for (const Text& t : texts) EXPECT_TRUE(qvtest::showstext(*t.shot, t.text, t.x, t.y, t.colour)) << t.text;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(qvtest::showstext(a, hexdigits(gsettilebyte(2, 1, k), 2), 184 + 24 * k, 104, g.paneltextcolour)) << k;
+        EXPECT_TRUE(qvtest::showstext(b, hexdigits(gsettilebyte(2, 0x1F, k), 2), 184 + 24 * k, 224, g.paneltextcolour)) << k;
+    }
+    // The scroll boxes: only down on the first page, only up on the last.
+    EXPECT_EQ(a.at(16, 248), colour(g.scrollcolour));
+    EXPECT_NE(a.at(16, 64), colour(g.scrollcolour));
+    EXPECT_EQ(b.at(16, 64), colour(g.scrollcolour));
+    EXPECT_NE(b.at(16, 248), colour(g.scrollcolour));
+    EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+}
+
 TEST_F(GsetEditor, AGroupEntryWritesItsNibbleAndEightOrMoreIsRefusedSilently) {
     struct Case {
         int group;
@@ -71,7 +115,7 @@ TEST_F(GsetEditor, AGroupEntryWritesItsNibbleAndEightOrMoreIsRefusedSilently) {
         // Tab to the group fields, Right to the group, Z, the entry; then
         // Down (ignored there) and Enter saves. A refused value shows no
         // notice: the Enter after it is the editor's own.
-        run(2, "key Tab\n" + times("Right", c.group) + "key Z\n" + entry + shotline("g.bmp") +
+        run(2, "key Tab\n" + times("Right", c.group) + shotline("f.bmp") + "key Z\n" + entry + shotline("g.bmp") +
                    "key Down\nkey Enter\n");
         qvtest::TestImage want = ri.image;
         want.put(g.gsetstart + 130L * 2, c.byte0);
@@ -81,6 +125,13 @@ TEST_F(GsetEditor, AGroupEntryWritesItsNibbleAndEightOrMoreIsRefusedSilently) {
         EXPECT_TRUE(qvtest::showstext(s, "   Save   ", 16, 20, g.buttontextcolour)) << c.typed;
         int shown = c.group < 2 ? (c.group == 0 ? c.byte0 >> 4 : c.byte0 & 15) : (c.group == 2 ? c.byte1 >> 4 : c.byte1 & 15);
         EXPECT_TRUE(qvtest::showstext(s, hexdigits(shown, 1), 80 + 32 * c.group, 48, g.fieldtextcolour)) << c.typed;
+        // A refused or cancelled entry leaves the screen exactly as it was
+        // before it: no notice, no change.
+        if (c.byte0 == 0x23 && c.byte1 == 0x45) {
+            platform::GridData f = shot("f.bmp");
+            ASSERT_EQ(f.pixels.size(), 288u * 288u);
+            EXPECT_TRUE(f.pixels == s.pixels) << c.group << " " << c.typed;
+        }
     }
     // A click on a group field edits that group.
     run(2, "click 140 50\ntype 0\nkey Enter\nkey Enter\n");
@@ -158,8 +209,11 @@ TEST_F(GsetEditor, SaveWritesWhereThePointerPointsAndSetsSharingItShowTheChange)
 
 TEST_F(GsetEditor, CancelAsksOnlyAfterAChange) {
     // No change: Esc leaves at once (the next Esc leaves the chooser).
-    run(3, "key Esc\n");
+    run(3, "key Esc\n" + shotline("c.bmp"));
     EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+    platform::GridData c = shot("c.bmp");   // back in the chooser, no question
+    EXPECT_TRUE(qvtest::showstext(c, "   Exit   ", 48, 52, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(c, "02", 56, 84, g.listtextcolour));
     // A change: Esc asks; No stays with the change (saved afterwards); Yes
     // drops it.
     run(3, "key Z\nkey Down\nkey Z\nkey Esc\n" + shotline("q.bmp") + "key Right\nkey Z\nkey Enter\n");

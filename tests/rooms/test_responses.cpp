@@ -253,12 +253,16 @@ TEST_F(ResponseScreens, ExitPreviewShowsTheDestinationRoom) {
         platform::GridData s = shot("v.bmp");
         EXPECT_TRUE(qvtest::showstext(s, "   Exit   ", 64, 24, g.buttontextcolour)) << kind;
         EXPECT_TRUE(qvtest::showstext(s, "07", 200, 212, g.fieldtextcolour)) << kind;
+        // The exit's cell (3, 4) under the cursor, in the classic scheme.
+        EXPECT_TRUE(qvtest::showstext(s, "X03", 160, 20, g.paneltextcolour)) << kind;
+        EXPECT_TRUE(qvtest::showstext(s, "Y04", 200, 20, g.paneltextcolour)) << kind;
+        EXPECT_TRUE(qvtest::showstext(s, "classic", 112, 244, g.fieldtextcolour)) << kind;
     }
 }
 
 TEST_F(ResponseScreens, ExitPreviewShowsUnsavedEntitiesOfTheRoomBeingEdited) {
     // An NPC at the exit's cell (3, 4) of room 7, the destination of exit 0x154.
-    const std::string entlist = "\x01" + newentityrecord(EntityKind::normal, 3, 4) + "\x81";
+    const std::string entlist = (std::string("\x01") += newentityrecord(EntityKind::normal, 3, 4)) += "\x81";
     auto window = [&](int roomid, const std::string& list) {
         runscreen(shotline("w.bmp") + "key Esc\n", [&] {
             previewresponse(responseexit, 0x06, 0x54, 2, roomid, rooms, list, texts);

@@ -121,6 +121,9 @@ TEST_F(SoundThroughMenus, EachRunWritesExactlyItsBytes) {
          "click 200 72\nclick 271 88\nclick 103 51\nclick 72 52\nkey Esc\n", pointer(0, 0, 1, m)},
         {"a click on a row without markers keeps the moved one", 0,
          "key Right\nkey Down\nkey Z\nclick 200 56\nclick 80 120\nkey Esc\n", pointer(0, 0, 0, m + 4)},
+        // The last row's band reaches below the list, to y 243, in the marker column.
+        {"a click low on the last row's marker", 0, jumpto(me - 11) + "click 230 243\nclick 80 212\nkey Esc\n",
+         pointer(0, 17, 2, me - 1)},
         {"a click on the byte edits it", 0, "click 90 88\ntype 3C\nkey Enter\nclick 20 20\n", {{m + 2, 0x3C}}},
         // Below the list and left of it nothing; the scroll-down bar, then the
         // second row gives music 10c.
@@ -151,6 +154,22 @@ TEST_F(SoundThroughMenus, PutDownsPastTheBankAreRefused) {
          "key Right\nkey Down\nkey Z\n" + jumpto(0x1C00F) + "key Z\nkey Esc\nkey Esc\n",
          {}},
         {"a byte edit past the bank", 1, "key Down 8\nkey Z\ntype 99\nkey Enter\nkey Esc\n", {{0x1C000, 0x99}}},
+    };
+    runall(img, runs);
+}
+
+// A pointer that resolves past the region's end marks a row that shows no
+// field and is not picked up, by key or by click: Z that follows lands on the
+// byte as an edit, not as a put-down.
+TEST_F(SoundThroughMenus, PickUpsPastTheRegionsEndDoNothing) {
+    qvtest::TestImage img;
+    qvtest::putsound(img);
+    const long me = g.musicend;
+    qvtest::putsoundpointer(img, 0, 4, 0, me + 1);
+    const std::string editend = "key Left\nkey Up\nkey Z\ntype 44\nkey Enter\nkey Esc\n";
+    const std::vector<SoundRun> runs = {
+        {"by key", 0, jumpto(me) + "key Right\nkey Down\nkey Z\n" + editend, {{me, 0x44}}},
+        {"by click", 0, jumpto(me) + "click 200 72\nkey Down\n" + editend, {{me, 0x44}}},
     };
     runall(img, runs);
 }
