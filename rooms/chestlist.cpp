@@ -64,6 +64,7 @@ ListLayout chestlayout() {
     l.column = {32, 72, 71, 239};
     l.columncolour = g.indexcolour;
     placescrollbars(l);
+    l.upglyphx = l.downglyphx = 52;   // the arrows sit 20 pixels into the bars
     l.rowarea = {32, 76, 71, 235};
     return l;
 }

@@ -399,8 +399,10 @@ Outcome act(Session& s) {
 }  // namespace
 
 int editentlist(std::string& entlist, int mode, int& entity, int origsize, int total, int space, int& roomid,
-                PreviewFlags& flags, int start, std::vector<std::string>& rooms, TextTable& texts) {
+                PreviewFlags& flags, int start, std::vector<std::string>& rooms, TextTable& texts,
+                PreviewFlags* viewflags) {
     if (entlist.empty()) {
+        if (viewflags) *viewflags = previewflagsgiven(flags) ? flags : PreviewFlags(size_t(previewflagcount), '\0');
         platform::clearGrid(g.displaygrid, palettecolour(g.backgroundcolour));
         presentscreen();
         platform::consoleLine("debug: no-npc message");
@@ -443,6 +445,7 @@ int editentlist(std::string& entlist, int mode, int& entity, int origsize, int t
         waitinput();
         Outcome o = act(s);
         if (o == Outcome::stay) continue;
+        if (viewflags) *viewflags = e.flags;
         if (s.roomchosen) roomid = e.roomid;   // the Room field's choice comes back whatever the result
         if (o == Outcome::leave) return 1;
         if (o == Outcome::save) {

@@ -33,8 +33,12 @@ enum : int {
 // start: an NPC ID to open on and mark, -1 for none. rooms: the room records
 // as loadrooms gives them; texts: the speech texts (for the response
 // previews). 0 handed back, 1 left (nothing changed) or an empty list.
+// viewflags: when given, receives the editor's working preview flags however
+// it ends (any mode, any result), so a caller can hand them on to its next
+// call; flags itself is handed back only as above.
 int editentlist(std::string& entlist, int mode, int& entity, int origsize, int total, int space, int& roomid,
-                PreviewFlags& flags, int start, std::vector<std::string>& rooms, TextTable& texts);
+                PreviewFlags& flags, int start, std::vector<std::string>& rooms, TextTable& texts,
+                PreviewFlags* viewflags = nullptr);
 
 // The editor's working state, apart from its loop (the redraw is measured on
 // its own).

@@ -16,14 +16,8 @@
 #include "graphics/smallpics.h"
 #include "rooms/datausers.h"
 #include "rooms/entities.h"
-#include "rooms/entityconvert.h"
-#include "rooms/entitylist.h"
 #include "rooms/entlisteditor.h"
-#include "rooms/previewflags.h"
-#include "rooms/responses.h"
 #include "rooms/roomrecords.h"
-#include "rooms/roomview.h"
-#include "text/responses.h"
 #include "text/texttables.h"
 
 namespace qv {
@@ -112,105 +106,14 @@ struct Previews {
     explicit Previews(const std::vector<std::string>& r) : rooms(r) { readtexts(texts, speechtexts); }
 };
 
-int recbyte(const std::string& rec, size_t at) { return at < rec.size() ? static_cast<unsigned char>(rec[at]) : 0; }
-
-// The list editor's view of one list, over the room roomid, whose preview
-// flags are handed back however it ends: the chooser passes them on to its
-// next preview. It draws with the editor's own page and acts as its view
-// mode: Exit, Esc, Enter and a closed window leave; Tab switches to the
-// configuration (whose Flags field edits the flags); Z, C and a click on a row
-// show the entity in the room; X previews its response.
-void viewlist(const std::string& list, int roomid, Previews& v) {
-    if (list.empty()) {
-        // The editor's own notice for a room without a list.
-        int entity = -1, room = roomid;
-        std::string copy;
-        editentlist(copy, entlistview, entity, 0, 0, 0, room, v.flags, -1, v.rooms, v.texts);
-        return;
-    }
-    EntListEditor e;
-    e.mode = entlistview;
-    e.list = splitentitylist(list);
-    e.flagsgiven = true;
-    e.flags = v.flags;
-    e.roomid = roomid;
-    e.origsize = int(list.size());
-    const ListLayout& l = entlistlayout();
-    auto editpreviewflags = [&] {
-        PreviewFlags copy = e.flags;
-        if (editflags(copy) == 0) e.flags = copy;
-    };
-    auto seemap = [&](int i) {
-        const std::string& rec = e.list.records[size_t(i)];
-        EntityKind kind = e.list.kinds[size_t(i)];
-        if (kind == EntityKind::end || rec.size() < size_t(entitylength(recbyte(rec, 0)))) return;
-        int x = recbyte(rec, 2), y = recbyte(rec, 3);
-        if (kind == EntityKind::clone) entityplace(rec, x, y);
-        RoomFields f;
-        decoderoom(previewroomrecord(v.rooms, e.roomid), f);
-        int scheme = g.schemeclassic;
-        viewroom(e.roomid, f.map, list, f.gset, f.sset, f.npcset, 0, viewposition, x, y, scheme);
-    };
-    auto preview = [&](int i) {
-        const std::string& rec = e.list.records[size_t(i)];
-        EntityKind kind = e.list.kinds[size_t(i)];
-        if (kind == EntityKind::clone) {
-            showok("Cannot preview", "clone response", 88, 88, 3);
-        } else if (kind != EntityKind::end && rec.size() >= 7) {
-            int a = recbyte(rec, 4), b = recbyte(rec, 5);
-            previewresponse(responsekind(a, b), a, b, 3, e.roomid, v.rooms, list, v.texts);
-        }
-    };
-    for (;;) {
-        drawentlist(e, v.rooms);
-        canvastodisplay();
-        if (e.configview)
-            drawhand(g.displaygrid, 56, e.pos.hand == 0 ? 40 : 56);
-        else
-            drawlisthand(g.displaygrid, l, e.pos);
-        presentscreen();
-        waitinput();
-        if (g.quitflag) break;
-        const int count = int(e.list.records.size());
-        int row = -1, key = 0;
-        if (g.clickgrid != 0) {
-            if (clickin(16, 16, 79, 31)) break;
-            if (clickin(64, 54, 207, 65)) {
-                editpreviewflags();
-                continue;
-            }
-            if (clickin(64, 38, 95, 49) || clickin(64, 70, 103, 81)) continue;   // the room and Max stay
-            ListInput in = listinput(l, e.pos, count);
-            if (in.event != ListEvent::row) continue;
-            row = in.entry(e.pos);
-            key = 'Z';
-        } else {
-            key = keycode();
-            if (key == VK_ESCAPE || key == VK_RETURN) break;
-            if (key == VK_TAB) {
-                e.configview = !e.configview;
-                continue;
-            }
-            if (e.configview) {
-                if (key == VK_UP) e.pos.hand = 0;
-                if (key == VK_DOWN) e.pos.hand = 1;
-                if (key == 'Z' && e.pos.hand == 1) editpreviewflags();
-                continue;
-            }
-            if (listinput(l, e.pos, count).event != ListEvent::none) continue;
-            row = e.pos.entry();
-        }
-        if (row < 0 || row > lastentity(e.list)) continue;
-        if (key == 'Z' || key == 'C') seemap(row);
-        if (key == 'X') preview(row);
-        if (g.quitflag) break;
-    }
-    v.flags = e.flags;
+// The entity list at offset in the list editor's view mode, over the room
+// roomid: the list shown is a copy read afresh and dropped; the preview flags
+// it leaves are kept for the next preview.
+void previewlist(long offset, int roomid, Previews& v) {
+    std::string copy = readlist(offset);
+    int entity = -1, room = roomid;
+    editentlist(copy, entlistview, entity, int(copy.size()), 0, 0, room, v.flags, -1, v.rooms, v.texts, &v.flags);
 }
-
-// The entity list at offset in the list editor's view; the list shown is
-// read afresh and dropped, the preview flags are kept.
-void previewlist(long offset, int roomid, Previews& v) { viewlist(readlist(offset), roomid, v); }
 
 // The byte view: the row of a click at y, its band starting 4 above the row's
 // text; -1 for none.

@@ -219,6 +219,7 @@ TEST_F(ChestListScreen, ScrollsOverMoreThanTenRows) {
               1);
     EXPECT_TRUE(qvtest::showstext(seen("top.bmp"), "00", 96, 80, g.listtextcolour));
     EXPECT_EQ(seen("top.bmp").at(40, 244), palettecolour(g.scrollcolour));
+    EXPECT_TRUE(qvtest::showsglyph(seen("top.bmp"), g.downglyph, 52, 240, g.scrollarrowcolour));
     EXPECT_NE(seen("top.bmp").at(40, 66), palettecolour(g.scrollcolour));
     // Two rows down: rows 2..11 shown, the last chest (0B, record a) at the foot.
     const platform::GridData e = seen("end.bmp");
@@ -226,6 +227,7 @@ TEST_F(ChestListScreen, ScrollsOverMoreThanTenRows) {
     EXPECT_TRUE(qvtest::showstext(e, "0B", 96, 224, g.listtextcolour));
     EXPECT_TRUE(qvtest::showsglyph(e, 'a', 176, 224, g.paneltextcolour));
     EXPECT_EQ(e.at(40, 66), palettecolour(g.scrollcolour));
+    EXPECT_TRUE(qvtest::showsglyph(e, g.upglyph, 52, 64, g.scrollarrowcolour));
     EXPECT_NE(e.at(40, 244), palettecolour(g.scrollcolour));
     EXPECT_TRUE(qvtest::showstext(seen("stays.bmp"), "  2", 40, 80, g.indextextcolour));
 }

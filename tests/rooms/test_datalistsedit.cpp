@@ -223,3 +223,31 @@ TEST_F(MapAdvancedAdd, ChoosesByAddressInTheMapSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+class EntityPreview : public qvtest::ScreenTest {};
+
+TEST_F(EntityPreview, XDuringDefaultSelectionViewsTheListOverItsFirstUser) {
+    qvtest::ManagerImage m;
+    qvtest::layentimage(m);
+    loadimage(m.img);
+    // Entry 0 deleted, so the selection runs; X on entry 2 (L1, room 1's).
+    const std::string f = dir.file("view.bmp");
+    g.quitflag = 0;
+    platform::clearInput();
+    script("key X\nkey Enter\nkey Down 2\nkey X\nshot " + f + "\nkey Esc\n" + "shot " + dir.file("back.bmp") +
+           "\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(editdatalists(1), 1);
+    const platform::GridData s = qvtest::readshot(f);
+    EXPECT_TRUE(qvtest::showstext(s, "  Exit  ", 16, 20, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "01", 72, 40, g.fieldtextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "n/a", 72, 56, g.fieldtextcolour));
+    EXPECT_TRUE(qvtest::showstext(s, "  1", 72, 72, g.fieldtextcolour));   // L1's Max
+    // Back in the selection.
+    EXPECT_TRUE(qvtest::showstext(qvtest::readshot(dir.file("back.bmp")), " select npc data to default to", 0, 264,
+                                  g.helplinetextcolour));
+    EXPECT_EQ(diffs(workingcopy(), m.img.bytes), "");
+}
+
+}  // namespace

@@ -447,3 +447,49 @@ TEST_F(EntListEditorScreen, RoomWithoutAnEntityListIsMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntListEditorScreen, WorkingFlagsAreLeftForTheCallerHoweverItEnds) {
+    // Flag 0 set to 7 in the configuration view, back in the list on row 0.
+    const std::string setflag = "key Tab\nkey Down\nkey Z\nkey Z\ntype 7\nkey Enter\nkey Enter\nkey Up\nkey Tab\n";
+    PreviewFlags given(16, '\0');
+    given[9] = 4;
+    PreviewFlags changed = given;
+    changed[0] = 7;
+    struct Case {
+        const char* what;
+        std::string list;
+        int mode;
+        std::string input;
+        int result;
+        PreviewFlags left;      // in the caller's string for the next call
+        PreviewFlags flags;     // the flags argument afterwards
+    };
+    const Case cases[] = {
+        {"view mode, Esc", stored, entlistview, setflag + "key Esc\n", 1, changed, given},
+        {"view mode, Enter", stored, entlistview, setflag + "key Enter\n", 0, changed, given},
+        {"view mode, the window closed", stored, entlistview, setflag + "close\n", 1, changed, given},
+        {"view mode, nothing changed", stored, entlistview, "key Esc\n", 1, given, given},
+        {"edit mode, Cancel", stored, entlistedit, setflag + "click 90 20\n", 1, changed, given},
+        {"edit mode, Save", stored, entlistedit, setflag + "key Enter\n", 0, changed, given},
+        {"select mode, Esc", selectlist, entlistselect, setflag + "key Esc\n", 1, changed, given},
+        {"select mode, an NPC chosen", selectlist, entlistselect, setflag + "key Z\n", 0, changed, changed},
+        {"an empty list", "", entlistview, "key Enter\n", 1, given, given},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string list = c.list;
+        int entity = -1, roomid = room;
+        PreviewFlags flags = given, left;
+        TextTable texts;
+        int result = runscreen(c.input, [&] {
+            return editentlist(list, c.mode, entity, int(list.size()), 0, 10, roomid, flags, -1, rooms, texts, &left);
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(hexof(left), hexof(c.left));
+        EXPECT_EQ(hexof(flags), hexof(c.flags));
+    }
+}
+
+}  // namespace
