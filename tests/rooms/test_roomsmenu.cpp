@@ -133,7 +133,10 @@ TEST_F(RoomsMenu, EncountersOpensTheEncountersMenu) {
     EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
 }
 
-TEST_F(RoomsMenu, LaterItemsDoNothingAndExitLeaves) {
+// Graphical opened and left with Esc; then Structural opened, where the two
+// clicks fall beside the list's button and rows and the window close at the
+// end of the input leaves the list and the menu. Nothing is written.
+TEST_F(RoomsMenu, GraphicalAndStructuralOpenedAndLeftWriteNothing) {
     RoomImage ri = loaded();
     runscreen("key Down\nkey Z\nkey Esc\nkey Down\nkey Z\nclick 150 160\nclick 150 30\n", [] {
         roomsmenu();
