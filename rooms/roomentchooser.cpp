@@ -13,6 +13,7 @@
 #include "frame/workingcopy.h"
 #include "graphics/smallpics.h"
 #include "rooms/addrview.h"
+#include "rooms/blockchoice.h"
 #include "rooms/datausers.h"
 #include "rooms/entities.h"
 #include "rooms/entlisteditor.h"
@@ -117,14 +118,8 @@ void previewlist(long offset, int roomid, Previews& v) {
 }  // namespace
 
 int pickroomentlist(int& entptr, int roomid, const std::vector<std::string>& rooms) {
-    if (roomid < 0 || roomid > g.roommax) {
-        showok("   Invalid    ", "   room ID    ", 92, 92, 0);
-        return 1;
-    }
-    showworking();
     EntListChoice s;
-    entlistusers(s.words, rooms, 0);
-    for (int w : s.words) s.users.push_back(blockusers(rooms, entlistblocks, w));
+    if (!openblockchoice(roomid, rooms, entlistblocks, s.words, s.users)) return 1;
     s.npcset = size_t(roomid) < rooms.size() ? stripset(rooms[size_t(roomid)]) : 0;
     Previews v(rooms);
     const int count = int(s.words.size());

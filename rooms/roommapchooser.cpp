@@ -12,6 +12,7 @@
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "rooms/addrview.h"
+#include "rooms/blockchoice.h"
 #include "rooms/datausers.h"
 #include "rooms/mapinstr.h"
 #include "rooms/roomrecords.h"
@@ -78,15 +79,9 @@ void drawblocklist(const ListLayout& l, const ListPosition& p, const std::vector
 }  // namespace
 
 int pickroommap(int& mapptr, int roomid, const std::vector<std::string>& rooms, int scheme) {
-    if (roomid < 0 || roomid > g.roommax) {
-        showok("   Invalid    ", "   room ID    ", 92, 92, 0);
-        return 1;
-    }
-    showworking();
     std::vector<int> words;
-    mapusers(words, rooms, 0);
     std::vector<std::vector<int>> users;
-    for (int w : words) users.push_back(blockusers(rooms, mapblocks, w));
+    if (!openblockchoice(roomid, rooms, mapblocks, words, users)) return 1;
     const std::string rec = size_t(roomid) < rooms.size() ? rooms[size_t(roomid)] : std::string();
     const int count = int(words.size());
 
