@@ -52,6 +52,22 @@ std::vector<int> sortchests(const std::vector<ChestRow>& rows) {
 long regionused(const DataTotals& t, int region) { return region == regionb ? t.usedb : t.useda; }
 long regionspace(const DataTotals& t, int region) { return region == regionb ? t.spaceb : t.spacea; }
 
+bool editblocklist(DataLists& d, const DataTotals& shown, int e) {
+    DataBlock& b = d.blocks[size_t(e)];
+    int room = b.users.empty() ? 0 : b.users[0];
+    TextTable texts;
+    readtexts(texts, speechtexts);
+    std::string copy = b.contents;
+    PreviewFlags flags;
+    int entity = 0;
+    if (editentlist(copy, entlistedit, entity, int(copy.size()), int(regionused(shown, b.region)),
+                    int(regionspace(shown, b.region)), room, flags, -1, d.rooms, texts) != 0)
+        return false;
+    d.blocks[size_t(e)].contents = copy;
+    d.changed = true;
+    return true;
+}
+
 namespace {
 
 constexpr int letters = 26;   // entities a..z; later ones show the dots glyph
@@ -148,20 +164,7 @@ void chestlist(DataLists& d, const DataTotals& shown) {
         if (k < 0 || k >= count) continue;
 
         // Edit: the holding list in the list editor, over its first user.
-        const ChestRow row = rows[size_t(order[size_t(k)])];
-        DataBlock& b = d.blocks[size_t(row.list)];
-        int room = b.users.empty() ? 0 : b.users[0];
-        TextTable texts;
-        readtexts(texts, speechtexts);
-        std::string copy = b.contents;
-        PreviewFlags flags;
-        int entity = 0;
-        if (editentlist(copy, entlistedit, entity, int(copy.size()), int(regionused(shown, b.region)),
-                        int(regionspace(shown, b.region)), room, flags, -1, d.rooms, texts) == 0) {
-            d.blocks[size_t(row.list)].contents = copy;
-            d.changed = true;
-            gather();
-        }
+        if (editblocklist(d, shown, rows[size_t(order[size_t(k)])].list)) gather();
         redraw = true;
         if (g.quitflag) return;
     }

@@ -29,6 +29,12 @@ std::vector<int> sortchests(const std::vector<ChestRow>& rows);
 long regionused(const DataTotals& t, int region);
 long regionspace(const DataTotals& t, int region);
 
+// Entry e's entity list in the list editor on a copy, over its first user
+// (room 0 when none), with the totals of its region in shown; a saved list
+// replaces the entry's contents and sets the manager's changed mark. True
+// when saved.
+bool editblocklist(DataLists& d, const DataTotals& shown, int e);
+
 // The chest list screen, on the manager's blocks; shown holds the totals of
 // the manager's last drawing, handed to the list editor unchanged while the
 // chest list stays open. Ends on Exit, Esc or a closed window (g.quitflag).

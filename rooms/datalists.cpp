@@ -165,19 +165,8 @@ void preview(DataLists& d, const DataTotals& shown, int e) {
 // totals of the entry's region as the screen last showed them; a saved list
 // replaces the contents and marks the manager changed.
 void editlist(DataLists& d, const DataTotals& shown, int e) {
-    DataBlock& b = d.blocks[size_t(e)];
-    if (b.vacant || b.deleted) return;
-    int room = b.users.empty() ? 0 : b.users[0];
-    TextTable texts;
-    readtexts(texts, speechtexts);
-    std::string copy = b.contents;
-    PreviewFlags flags;
-    int entity = 0;
-    if (editentlist(copy, entlistedit, entity, int(copy.size()), int(regionused(shown, b.region)),
-                    int(regionspace(shown, b.region)), room, flags, -1, d.rooms, texts) != 0)
-        return;
-    d.blocks[size_t(e)].contents = copy;
-    d.changed = true;
+    const DataBlock& b = d.blocks[size_t(e)];
+    if (!b.vacant && !b.deleted) editblocklist(d, shown, e);
 }
 
 // Advanced add: a block chosen by its address in the space (room 0 supplies

@@ -24,10 +24,6 @@ namespace {
 
 constexpr int pagerows = 9;
 
-int byteat(const std::string& rec, size_t at) {
-    return at < rec.size() ? static_cast<unsigned char>(rec[at]) : 0;
-}
-
 // The preview room's flags byte and NPC picture set, as the record's layout
 // gives them (a record of fewer than 8 bytes holds neither; a set only with
 // an entity list and a record that reaches it).
@@ -118,7 +114,7 @@ void drawrows(const EntListEditor& e, const std::vector<std::string>& rooms) {
     int lastpic = 0, lasta = 0, lastb = 0;   // the last full record's picture byte and response
     for (size_t i = 0; i < records.size(); ++i) {
         const std::string& rec = records[i];
-        int b0 = byteat(rec, 0);
+        int b0 = entitybyte(rec, 0);
         EntityKind kind = e.list.kinds[i];
         if (rec.size() < size_t(entitylength(b0))) {
             platform::consoleLine("warning: entity data short of expected length");
@@ -146,20 +142,20 @@ void drawrows(const EntListEditor& e, const std::vector<std::string>& rooms) {
             case EntityKind::normal:
             case EntityKind::unnamed:
             case EntityKind::treasure:
-                drawtext(c, hexdigits(b0, 2) + " " + hexdigits(byteat(rec, 1), 2), 48, y, text);
+                drawtext(c, hexdigits(b0, 2) + " " + hexdigits(entitybyte(rec, 1), 2), 48, y, text);
                 fillbox(c, 96, y0, 111, y0 + 15, picbg);
-                drawspic(c, slotpic(byteat(rec, 6)), (byteat(rec, 6) >> 4) & 3, 96, y0, 0);
-                drawtext(c, hexdigits(byteat(rec, 2), 2) + " " + hexdigits(byteat(rec, 3), 2), 120, y,
+                drawspic(c, slotpic(entitybyte(rec, 6)), (entitybyte(rec, 6) >> 4) & 3, 96, y0, 0);
+                drawtext(c, hexdigits(entitybyte(rec, 2), 2) + " " + hexdigits(entitybyte(rec, 3), 2), 120, y,
                          g.listtextcolour);
-                drawtext(c, responsesummary(byteat(rec, 4), byteat(rec, 5)), 176, y, g.infotextcolour);
+                drawtext(c, responsesummary(entitybyte(rec, 4), entitybyte(rec, 5)), 176, y, g.infotextcolour);
                 break;
             case EntityKind::clone:
                 drawtext(c, "clone", 48, y, text);
                 if (e.flagsgiven) {
                     fillbox(c, 96, y0, 111, y0 + 15, picbg);
-                    drawspic(c, slotpic(lastpic), (byteat(rec, 2) >> 6) & 3, 96, y0, 0);
+                    drawspic(c, slotpic(lastpic), (entitybyte(rec, 2) >> 6) & 3, 96, y0, 0);
                 }
-                drawtext(c, hexdigits(byteat(rec, 1), 2) + " " + hexdigits(byteat(rec, 2) & 0x3F, 2), 120, y,
+                drawtext(c, hexdigits(entitybyte(rec, 1), 2) + " " + hexdigits(entitybyte(rec, 2) & 0x3F, 2), 120, y,
                          g.listtextcolour);
                 if (e.flagsgiven) drawtext(c, responsesummary(lasta, lastb), 176, y, g.infotextcolour);
                 break;
@@ -169,9 +165,9 @@ void drawrows(const EntListEditor& e, const std::vector<std::string>& rooms) {
         NpcStatus s = status[i].status;
         if ((kind == EntityKind::normal || kind == EntityKind::treasure) &&
             (s == NpcStatus::present || s == NpcStatus::treasure)) {
-            lastpic = byteat(rec, 6);
-            lasta = byteat(rec, 4);
-            lastb = byteat(rec, 5);
+            lastpic = entitybyte(rec, 6);
+            lasta = entitybyte(rec, 4);
+            lastb = entitybyte(rec, 5);
         }
     }
 }
@@ -292,20 +288,20 @@ void preview(Session& s, int i) {
         return;
     }
     if (kind == EntityKind::end || rec.size() < 7) return;
-    int a = byteat(rec, 4), b = byteat(rec, 5);
+    int a = entitybyte(rec, 4), b = entitybyte(rec, 5);
     previewresponse(responsekind(a, b), a, b, 3, s.e.roomid, *s.rooms, *s.given, *s.texts);
 }
 
 void seemap(Session& s, int i) {
     const std::string& rec = s.e.list.records[size_t(i)];
     EntityKind kind = s.e.list.kinds[size_t(i)];
-    if (kind == EntityKind::end || rec.size() < size_t(entitylength(byteat(rec, 0)))) return;
+    if (kind == EntityKind::end || rec.size() < size_t(entitylength(entitybyte(rec, 0)))) return;
     int x = 0, y = 0;
     if (kind == EntityKind::clone) {
         entityplace(rec, x, y);
     } else {
-        x = byteat(rec, 2);
-        y = byteat(rec, 3);
+        x = entitybyte(rec, 2);
+        y = entitybyte(rec, 3);
     }
     RoomFields f;
     decoderoom(previewroomrecord(*s.rooms, s.e.roomid), f);

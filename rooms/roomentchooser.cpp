@@ -1,12 +1,10 @@
 #include "rooms/roomentchooser.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "frame/dialogs.h"
 #include "frame/draw.h"
-#include "frame/hexeditor.h"
 #include "frame/input.h"
 #include "frame/listscreen.h"
 #include "frame/romhandle.h"
@@ -14,6 +12,8 @@
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/smallpics.h"
+#include "rooms/addrview.h"
+#include "rooms/blockchoice.h"
 #include "rooms/datausers.h"
 #include "rooms/entities.h"
 #include "rooms/entlisteditor.h"
@@ -115,49 +115,11 @@ void previewlist(long offset, int roomid, Previews& v) {
     editentlist(copy, entlistview, entity, int(copy.size()), 0, 0, room, v.flags, -1, v.rooms, v.texts, &v.flags);
 }
 
-// The byte view: the row of a click at y, its band starting 4 above the row's
-// text; -1 for none.
-int clickedrow(int y) {
-    if (y < g.hexlisttop || y > g.hexlistbottom || g.hexrowheight <= 0) return -1;
-    int from = g.hexlisttop + g.hextextdy - 4;
-    if (y < from) return -1;
-    int r = (y - from) / g.hexrowheight;
-    return r < g.hexrows ? r : -1;
-}
-
-int rowtexty(int r) { return g.hexlisttop + g.hextextdy + g.hexrowheight * r; }
-
-// The entity-list space: region A, the bytes between the regions and region B.
-bool inentspace(long a) { return a >= g.npc1start && a <= g.npc2end; }
-
-void drawbyteview(long top) {
-    int c = g.canvasgrid;
-    std::vector<int> bytes(size_t(std::max(g.hexrows, 0)));
-    readrombytes(int(top), bytes);
-    drawhexlist(int(top), bytes, 0);
-    if (top > g.npc1start)
-        drawscrollbar(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2, g.hexscrollupy + g.hexscrollheight - 1,
-                      g.upglyph, g.hexvaluex1 + 12);
-    if (top + g.hexrows <= g.npc2end)
-        drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2, g.hexscrolldowny + g.hexscrollheight - 1,
-                      g.downglyph, g.hexvaluex1 + 12);
-    fillbox(c, 0, 264, 287, 287, g.helplinecolour);
-    drawtext(c, " arrows:move  LMB:select", 0, 264, g.helplinetextcolour);
-    drawtext(c, " esc:cancel  tab:jump", 0, 272, g.helplinetextcolour);
-    drawtext(c, " Z:select  X:preview", 0, 280, g.helplinetextcolour);
-}
-
 }  // namespace
 
 int pickroomentlist(int& entptr, int roomid, const std::vector<std::string>& rooms) {
-    if (roomid < 0 || roomid > g.roommax) {
-        showok("   Invalid    ", "   room ID    ", 92, 92, 0);
-        return 1;
-    }
-    showworking();
     EntListChoice s;
-    entlistusers(s.words, rooms, 0);
-    for (int w : s.words) s.users.push_back(blockusers(rooms, entlistblocks, w));
+    if (!openblockchoice(roomid, rooms, entlistblocks, s.words, s.users)) return 1;
     s.npcset = size_t(roomid) < rooms.size() ? stripset(rooms[size_t(roomid)]) : 0;
     Previews v(rooms);
     const int count = int(s.words.size());
@@ -220,83 +182,10 @@ int pickroomentlist(int& entptr, int roomid, const std::vector<std::string>& roo
     }
 }
 
+// The entity-list space: region A, the bytes between the regions and region B.
 int pickentlistaddr(int& offset, int roomid, const std::vector<std::string>& rooms) {
-    long top = offset & ~7L, jump = 0;
-    int cursor = offset & 7;
-    if (top < g.npc1start) {
-        top = g.npc1start;
-        cursor = 0;
-    }
     Previews v(rooms);
-    // An address entered inside the space is kept for the next jump and
-    // shown; any other is ignored.
-    auto dojump = [&] {
-        int a = int(jump);
-        if (askhexaddress(a, 3) == 0 && inentspace(a)) {
-            jump = a;
-            top = a & ~7L;
-            cursor = a & 7;
-        }
-    };
-    bool redraw = true;
-    for (;;) {
-        if (redraw) drawbyteview(top);
-        redraw = true;
-        canvastodisplay();
-        drawhand(g.displaygrid, g.hexvaluex1 - 8, rowtexty(cursor));
-        presentscreen();
-        waitinput();
-        if (g.quitflag) return 1;
-
-        int choose = -1, preview = -1;
-        if (g.clickgrid) {
-            int x = g.clickx, y = g.clicky;
-            if (int b = hexbuttonat(x, y); b == 0) {
-                return 1;
-            } else if (b == 1) {
-                dojump();
-            } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
-                if (hexscrollat(y) < 0) {
-                    if (top > g.npc1start) --top;
-                } else if (hexscrollat(y) > 0) {
-                    if (top + g.hexrows <= g.npc2end) ++top;
-                } else if (clickedrow(y) >= 0) {
-                    choose = clickedrow(y);
-                }
-            }
-        } else {
-            switch (keycode()) {
-            case VK_ESCAPE: return 1;
-            case VK_TAB: dojump(); break;
-            case VK_UP:
-                if (cursor > 0) {
-                    --cursor;
-                    redraw = false;
-                } else if (top > g.npc1start) {
-                    --top;
-                }
-                break;
-            case VK_DOWN:
-                if (cursor < g.hexrows - 1) {
-                    ++cursor;
-                    redraw = false;
-                } else if (top + g.hexrows <= g.npc2end) {
-                    ++top;
-                }
-                break;
-            case 'Z': choose = cursor; break;
-            case 'X': preview = cursor; break;
-            default: redraw = false; break;
-            }
-        }
-
-        if (choose >= 0 && inentspace(top + choose)) {
-            offset = int(top + choose);
-            return 0;
-        }
-        if (preview >= 0 && inentspace(top + preview)) previewlist(top + preview, roomid, v);
-        if (g.quitflag) return 1;
-    }
+    return pickaddrinspace(offset, g.npc1start, g.npc2end, [&](long at) { previewlist(at, roomid, v); });
 }
 
 }  // namespace qv

@@ -1,19 +1,18 @@
 #include "rooms/roommapchooser.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "frame/dialogs.h"
 #include "frame/draw.h"
-#include "frame/hexeditor.h"
-#include "frame/hexrows.h"
 #include "frame/input.h"
 #include "frame/listscreen.h"
 #include "frame/romhandle.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "rooms/addrview.h"
+#include "rooms/blockchoice.h"
 #include "rooms/datausers.h"
 #include "rooms/mapinstr.h"
 #include "rooms/roomrecords.h"
@@ -77,44 +76,12 @@ void drawblocklist(const ListLayout& l, const ListPosition& p, const std::vector
     drawtext(c, " Z:select  X:preview  tab:advanced", 0, 280, g.helplinetextcolour);
 }
 
-bool inmapspace(long a) { return a >= g.mapstart && a <= g.mapend; }
-
-// The byte view opens and jumps at the multiple of 8 at or below an offset,
-// with the hand on the offset's own byte.
-void placeview(long offset, long& top, int& cursor) {
-    top = offset & ~7L;
-    cursor = int(offset & 7);
-}
-
-void drawbyteview(long top) {
-    int c = g.canvasgrid;
-    std::vector<int> bytes(size_t(std::max(g.hexrows, 0)));
-    readrombytes(int(top), bytes);
-    drawhexlist(int(top), bytes, 0);
-    if (top > g.mapstart)
-        drawscrollbar(c, g.hexvaluex1, g.hexscrollupy, g.hexvaluex2, g.hexscrollupy + g.hexscrollheight - 1,
-                      g.upglyph, g.hexvaluex1 + 12);
-    if (top + g.hexrows <= g.mapend)
-        drawscrollbar(c, g.hexvaluex1, g.hexscrolldowny, g.hexvaluex2, g.hexscrolldowny + g.hexscrollheight - 1,
-                      g.downglyph, g.hexvaluex1 + 12);
-    fillbox(c, 0, 264, 287, 287, g.helplinecolour);
-    drawtext(c, " arrows:move  LMB:select", 0, 264, g.helplinetextcolour);
-    drawtext(c, " esc:cancel  tab:jump", 0, 272, g.helplinetextcolour);
-    drawtext(c, " Z:select  X:preview", 0, 280, g.helplinetextcolour);
-}
-
 }  // namespace
 
 int pickroommap(int& mapptr, int roomid, const std::vector<std::string>& rooms, int scheme) {
-    if (roomid < 0 || roomid > g.roommax) {
-        showok("   Invalid    ", "   room ID    ", 92, 92, 0);
-        return 1;
-    }
-    showworking();
     std::vector<int> words;
-    mapusers(words, rooms, 0);
     std::vector<std::vector<int>> users;
-    for (int w : words) users.push_back(blockusers(rooms, mapblocks, w));
+    if (!openblockchoice(roomid, rooms, mapblocks, words, users)) return 1;
     const std::string rec = size_t(roomid) < rooms.size() ? rooms[size_t(roomid)] : std::string();
     const int count = int(words.size());
 
@@ -167,81 +134,7 @@ int pickroommap(int& mapptr, int roomid, const std::vector<std::string>& rooms, 
 }
 
 int pickmapaddr(int& offset, const std::string& rec, int roomid, int scheme) {
-    long top = 0, jump = 0;
-    int cursor = 0;
-    placeview(offset, top, cursor);
-    if (top < g.mapstart) {
-        top = g.mapstart;
-        cursor = 0;
-    }
-    // An address entered inside the map space is kept for the next jump and
-    // shown; any other is ignored.
-    auto dojump = [&] {
-        int a = int(jump);
-        if (askhexaddress(a, 3) == 0 && inmapspace(a)) {
-            jump = a;
-            placeview(a, top, cursor);
-        }
-    };
-    bool redraw = true;
-    for (;;) {
-        if (redraw) drawbyteview(top);
-        redraw = true;
-        canvastodisplay();
-        drawhand(g.displaygrid, g.hexvaluex1 - 8, hexrowtexty(cursor));
-        presentscreen();
-        waitinput();
-        if (g.quitflag) return 1;
-
-        int choose = -1, preview = -1;
-        if (g.clickgrid) {
-            int x = g.clickx, y = g.clicky;
-            if (int b = hexbuttonat(x, y); b == 0) {
-                return 1;
-            } else if (b == 1) {
-                dojump();
-            } else if (x >= g.hexvaluex1 && x <= g.hexvaluex2) {
-                if (hexscrollat(y) < 0) {
-                    if (top > g.mapstart) --top;
-                } else if (hexscrollat(y) > 0) {
-                    if (top + g.hexrows <= g.mapend) ++top;
-                } else if (y >= g.hexlisttop && y <= g.hexlistbottom) {
-                    choose = hexclickrow(y);
-                }
-            }
-        } else {
-            switch (keycode()) {
-            case VK_ESCAPE: return 1;
-            case VK_TAB: dojump(); break;
-            case VK_UP:
-                if (cursor > 0) {
-                    --cursor;
-                    redraw = false;
-                } else if (top > g.mapstart) {
-                    --top;
-                }
-                break;
-            case VK_DOWN:
-                if (cursor < g.hexrows - 1) {
-                    ++cursor;
-                    redraw = false;
-                } else if (top + g.hexrows <= g.mapend) {
-                    ++top;
-                }
-                break;
-            case 'Z': choose = cursor; break;
-            case 'X': preview = cursor; break;
-            default: redraw = false; break;
-            }
-        }
-
-        if (choose >= 0 && inmapspace(top + choose)) {
-            offset = int(top + choose);
-            return 0;
-        }
-        if (preview >= 0 && inmapspace(top + preview)) previewmap(top + preview, rec, roomid, scheme);
-        if (g.quitflag) return 1;
-    }
+    return pickaddrinspace(offset, g.mapstart, g.mapend, [&](long at) { previewmap(at, rec, roomid, scheme); });
 }
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 #include "tests/rooms/managerimage.h"
+#include "tests/rooms/roomimagescreen.h"
 #include "wiring.h"
 
 namespace {
@@ -26,9 +27,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         wirescreens();
-        qvtest::RoomImageOptions o;
-        o.sharedrecord = false;
-        r = qvtest::makeroomimage(o);
+        r = qvtest::makeroomimage(qvtest::unsharedrecords());
         // List 0 is room 3's, the first of region A: Max, a normal record, a
         // clone, a treasure, a clone and END.
         const std::string& l = r.entlists[0];

@@ -10,6 +10,7 @@
 #include "rooms/roomrecords.h"
 #include "tests/fixtures/rooms.h"
 #include "tests/harness.h"
+#include "tests/rooms/roomimagescreen.h"
 #include "wiring.h"
 
 namespace {
@@ -31,11 +32,7 @@ protected:
         editmenu();
     }
     // The whole room image with no shared record.
-    static qvtest::RoomImage unshared() {
-        qvtest::RoomImageOptions o;
-        o.sharedrecord = false;
-        return qvtest::makeroomimage(o);
-    }
+    static qvtest::RoomImage unshared() { return qvtest::makeroomimage(qvtest::unsharedrecords()); }
     static constexpr int mapsy = 140, npcdatay = 212;
 };
 

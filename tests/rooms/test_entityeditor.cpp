@@ -10,6 +10,7 @@
 #include "tests/fixtures/bytes.h"
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
+#include "tests/rooms/roomimagescreen.h"
 #include "tests/harness.h"
 
 namespace {
@@ -20,14 +21,8 @@ using qvtest::hexof;
 
 constexpr int room = 6;   // has an entity list, picture set 6
 
-class EntityEditor : public qvtest::ScreenTest {
+class EntityEditor : public qvtest::RoomImageScreen {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::RoomImage r = qvtest::makeroomimage();
-        rooms = r.records;
-        loadimage(r.image);
-    }
     // Edits record 1 (after a normal record with picture byte 0x6B) of a list
     // ending in END; the record as it comes back.
     std::string edit(const std::string& rec, const std::string& input) {
@@ -44,7 +39,6 @@ protected:
         edit(rec, input + "shot " + dir.file("e.bmp") + "\nkey Esc\n");
         return qvtest::readshot(dir.file("e.bmp"));
     }
-    std::vector<std::string> rooms;
 };
 
 const std::string normal = bytes({0x03, 0x21, 0x05, 0x06, 0x00, 0x10, 0x25});

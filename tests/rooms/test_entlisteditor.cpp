@@ -10,6 +10,7 @@
 #include "tests/fixtures/bytes.h"
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
+#include "tests/rooms/roomimagescreen.h"
 #include "tests/harness.h"
 
 namespace {
@@ -39,14 +40,8 @@ std::string normals(int n) {
     return s + end;
 }
 
-class EntListEditorScreen : public qvtest::ScreenTest {
+class EntListEditorScreen : public qvtest::RoomImageScreen {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        qvtest::RoomImage r = qvtest::makeroomimage();
-        rooms = r.records;
-        loadimage(r.image);
-    }
     struct Run {
         int result = -1;
         std::string list;
@@ -72,7 +67,6 @@ protected:
         run(list, mode, input + "shot " + dir.file("l.bmp") + "\nclose\n", flags, entity, start);
         return qvtest::readshot(dir.file("l.bmp"));
     }
-    std::vector<std::string> rooms;
 };
 
 TEST_F(EntListEditorScreen, EditModeHandsBackTheChangedList) {

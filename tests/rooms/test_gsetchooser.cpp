@@ -11,18 +11,14 @@
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
+#include "tests/rooms/roomimagescreen.h"
 
 namespace {
 
 using namespace qv;
 
-class GsetChooser : public qvtest::ScreenTest {
+class GsetChooser : public qvtest::RoomImageScreen {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        ri = qvtest::makeroomimage();
-        loadimage(ri.image);
-    }
     int run(int& set, int editmode, const std::string& input) {
         return runscreen(input, [&] { return pickgset(set, editmode); });
     }
@@ -49,8 +45,6 @@ protected:
         platform::destroyGrid(cell);
         return same;
     }
-
-    qvtest::RoomImage ri;
 };
 
 TEST_F(GsetChooser, APageShowsTwoSetsWithTheirMetatilesFromTheMapTiles) {

@@ -23,6 +23,7 @@
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
+#include "tests/rooms/roomimagescreen.h"
 #include "wiring.h"
 
 namespace {
@@ -44,9 +45,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         wirescreens();
-        qvtest::RoomImageOptions o;
-        o.sharedrecord = false;   // the image as writerooms packs it
-        ri = qvtest::makeexitimage(o);
+        ri = qvtest::makeexitimage(qvtest::unsharedrecords());
         loadimage(ri.image);
     }
     // Rooms menu, Room data, the hand down to room r, Z; then the editor's

@@ -1,6 +1,6 @@
 // The room map chooser and its byte view, run directly on the room image:
 // the block list with its users, choosing by key and click, the Advanced
-// byte view, previews, and the notice for an invalid room.
+// byte view, previews, and the notice for an invalid ri.
 #include "rooms/roommapchooser.h"
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "rooms/datausers.h"
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
+#include "tests/rooms/roomimagescreen.h"
 #include "tests/harness.h"
 
 namespace {
@@ -22,14 +23,8 @@ using qvtest::diffs;
 using qvtest::pointerword;
 using qvtest::showstext;
 
-class RoomMapChooser : public qvtest::ScreenTest {
+class RoomMapChooser : public qvtest::RoomImageScreen {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        room = qvtest::makeroomimage();
-        loadimage(room.image);
-        rooms = room.records;
-    }
     // Runs input with SHOT replaced by a shot, read afterwards.
     template <class F>
     int run(std::string input, F screen) {
@@ -40,9 +35,7 @@ protected:
         return result;
     }
     std::string file() const { return dir.file("shot.bmp"); }
-    int word(size_t map) const { return pointerword(room.mapat[map]); }
-    qvtest::RoomImage room;
-    std::vector<std::string> rooms;
+    int word(size_t map) const { return pointerword(ri.mapat[map]); }
     GridData shot;
 };
 
@@ -71,13 +64,13 @@ TEST_F(RoomMapChooser, OpensAtTheFirstEntryWithItsUsers) {
     EXPECT_TRUE(showstext(shot, " Z:select  X:preview  tab:advanced", 0, 280, g.helplinetextcolour));
     EXPECT_NE(shot.at(40, 58), palettecolour(g.scrollcolour));
     EXPECT_EQ(shot.at(40, 244), palettecolour(g.scrollcolour));
-    EXPECT_EQ(diffs(workingcopy(), room.image.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
 }
 
 // What each way through the list hands back: a listed word exactly, a word
 // made from an address, or nothing.
 TEST_F(RoomMapChooser, ChoosingFromTheListAndByAddress) {
-    const long cur = room.mapat[30];
+    const long cur = ri.mapat[30];
     struct Case {
         const char* what;
         std::string input;
@@ -109,7 +102,7 @@ TEST_F(RoomMapChooser, ChoosingFromTheListAndByAddress) {
         EXPECT_EQ(run(c.input, [&] { return pickroommap(mapptr, 5, rooms, 0); }), c.result) << c.what;
         EXPECT_EQ(mapptr, c.mapptr) << c.what;
     }
-    EXPECT_EQ(diffs(workingcopy(), room.image.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
 }
 
 TEST_F(RoomMapChooser, InvalidRoom) {
@@ -128,7 +121,7 @@ TEST_F(RoomMapChooser, PreviewsShowTheRoom) {
     run("key Down 4\nkey X\nSHOT\nkey Esc\nkey Esc\n", [&] { return pickroommap(mapptr, 6, rooms, 0); });
     EXPECT_TRUE(showstext(shot, "   Exit   ", 64, 24, g.buttontextcolour));
     EXPECT_TRUE(showstext(shot, "06", 200, 212, g.fieldtextcolour));
-    int offset = int(room.mapat[7]);
+    int offset = int(ri.mapat[7]);
     run("key X\nSHOT\nkey Esc\nkey Esc\n", [&] { return pickmapaddr(offset, rooms[2], 2, 0); });
     EXPECT_TRUE(showstext(shot, "   Exit   ", 64, 24, g.buttontextcolour));
     EXPECT_TRUE(showstext(shot, "02", 200, 212, g.fieldtextcolour));
@@ -168,7 +161,7 @@ TEST_F(RoomMapChooser, ByteView) {
         EXPECT_EQ(run(c.input, [&] { return pickmapaddr(offset, rooms[1], 1, 0); }), c.result) << c.what;
         EXPECT_EQ(offset, c.result == 0 ? c.chosen : c.offset) << c.what;
         EXPECT_TRUE(showstext(shot, hexdigits(c.top, 5), 24, 56, g.indextextcolour)) << c.what;
-        EXPECT_TRUE(showstext(shot, hexdigits(room.image.at(c.top), 2), 80, 56, g.fieldtextcolour)) << c.what;
+        EXPECT_TRUE(showstext(shot, hexdigits(ri.image.at(c.top), 2), 80, 56, g.fieldtextcolour)) << c.what;
         // The hand covers the left of its row's value field.
         EXPECT_NE(shot.at(72, 56 + 16 * c.cursor + 6), palettecolour(g.fieldcolour)) << c.what;
         EXPECT_TRUE(showstext(shot, " arrows:move  LMB:select", 0, 264, g.helplinetextcolour)) << c.what;
@@ -179,7 +172,7 @@ TEST_F(RoomMapChooser, ByteView) {
         EXPECT_EQ(up, c.top > ms) << c.what;
         EXPECT_EQ(down, c.top + 12 <= me) << c.what;
     }
-    EXPECT_EQ(diffs(workingcopy(), room.image.bytes), "");
+    EXPECT_EQ(diffs(workingcopy(), ri.image.bytes), "");
 }
 
 }  // namespace
