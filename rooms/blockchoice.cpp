@@ -1,6 +1,8 @@
 #include "rooms/blockchoice.h"
 
 #include "frame/dialogs.h"
+#include "frame/draw.h"
+#include "frame/input.h"
 #include "frame/values.h"
 #include "rooms/datausers.h"
 
@@ -20,6 +22,30 @@ bool openblockchoice(int roomid, const std::vector<std::string>& rooms, int kind
     users.clear();
     for (int w : words) users.push_back(blockusers(rooms, kind, w));
     return true;
+}
+
+BlockChoiceInput blockchoiceinput(const ListLayout& l, ListPosition& p, int count) {
+    BlockChoiceInput in;
+    if (g.clickgrid) {
+        if (clickin(32, 32, 111, 47)) {
+            in.cancel = true;
+        } else if (clickin(128, 32, 207, 47)) {
+            in.advanced = true;
+        } else {
+            ListInput row = listinput(l, p, count);
+            if (row.event == ListEvent::row) in.choose = row.entry(p);
+            in.scrolled = row.event == ListEvent::scrolled;
+        }
+        return in;
+    }
+    switch (keycode()) {
+    case VK_ESCAPE: in.cancel = true; break;
+    case VK_TAB: in.advanced = true; break;
+    case 'Z': in.choose = p.entry(); break;
+    case 'X': in.preview = p.entry(); break;
+    default: in.scrolled = listinput(l, p, count).event == ListEvent::scrolled; break;
+    }
+    return in;
 }
 
 }  // namespace qv

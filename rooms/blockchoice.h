@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/listscreen.h"
+
 namespace qv {
 
 // kind: mapblocks or entlistblocks (rooms/datausers.h). For roomid in
@@ -14,5 +16,15 @@ namespace qv {
 // "   room ID    " and false.
 bool openblockchoice(int roomid, const std::vector<std::string>& rooms, int kind, std::vector<int>& words,
                      std::vector<std::vector<int>>& users);
+
+// One pass of a block chooser's input: a click on Cancel (32,32)-(111,47) or
+// Esc cancels; a click on Advanced (128,32)-(207,47) or Tab opens the byte
+// view; Z or a click on a row chooses that entry, X previews the hand's entry;
+// other keys move the hand and scroll the list (scrolled tells).
+struct BlockChoiceInput {
+    bool cancel = false, advanced = false, scrolled = false;
+    int choose = -1, preview = -1;
+};
+BlockChoiceInput blockchoiceinput(const ListLayout& l, ListPosition& p, int count);
 
 }  // namespace qv

@@ -136,28 +136,15 @@ int pickroomentlist(int& entptr, int roomid, const std::vector<std::string>& roo
         waitinput();
         if (g.quitflag) return 1;
 
-        int choose = -1, preview = -1;
-        bool advanced = false;
         const int top = p.top;
-        if (g.clickgrid) {
-            if (clickin(32, 32, 111, 47)) return 1;
-            if (clickin(128, 32, 207, 47)) {
-                advanced = true;
-            } else if (clickin(32, 64, 79, 67)) {
-                choose = p.top;   // the top of row 0's band
-            } else {
-                ListInput in = listinput(l, p, count);
-                if (in.event == ListEvent::row) choose = in.entry(p);
-            }
-        } else {
-            switch (keycode()) {
-            case VK_ESCAPE: return 1;
-            case VK_TAB: advanced = true; break;
-            case 'Z': choose = p.entry(); break;
-            case 'X': preview = p.entry(); break;
-            default: listinput(l, p, count); break;
-            }
-        }
+        BlockChoiceInput in;
+        if (g.clickgrid && clickin(32, 64, 79, 67))
+            in.choose = p.top;   // the top of row 0's band
+        else
+            in = blockchoiceinput(l, p, count);
+        if (in.cancel) return 1;
+        const int choose = in.choose, preview = in.preview;
+        const bool advanced = in.advanced;
         // Each page reads its seven lists from the working copy: it is drawn
         // again only when the view changed.
         if (p.top != top) redraw = true;

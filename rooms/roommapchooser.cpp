@@ -97,25 +97,12 @@ int pickroommap(int& mapptr, int roomid, const std::vector<std::string>& rooms, 
         waitinput();
         if (g.quitflag) return 1;
 
-        int choose = -1, preview = -1;
-        bool advanced = false;
-        if (g.clickgrid) {
-            if (clickin(32, 32, 111, 47)) return 1;
-            if (clickin(128, 32, 207, 47)) {
-                advanced = true;
-            } else {
-                ListInput in = listinput(l, p, count);
-                if (in.event == ListEvent::row) choose = in.entry(p);
-            }
-        } else {
-            switch (keycode()) {
-            case VK_ESCAPE: return 1;
-            case VK_TAB: advanced = true; break;
-            case 'Z': choose = p.entry(); break;
-            case 'X': preview = p.entry(); break;
-            default: redraw = listinput(l, p, count).event == ListEvent::scrolled; break;
-            }
-        }
+        const BlockChoiceInput in = blockchoiceinput(l, p, count);
+        if (in.cancel) return 1;
+        const int choose = in.choose, preview = in.preview;
+        const bool advanced = in.advanced;
+        // A key that only moved the hand leaves the page as it is.
+        redraw = g.clickgrid || in.scrolled || choose >= 0 || preview >= 0 || advanced;
 
         if (choose >= 0 && choose < count) {
             mapptr = words[size_t(choose)];
