@@ -27,13 +27,13 @@ void openimage() {
     int addr = 0x4000;
     for (int c = 0; c < 5; ++c) {
         int n = 4 + c;
-        size_t spec = size_t(g.lspecpos);
-        bytes[spec + 2 * size_t(c)] = char(n);
-        bytes[spec + 2 * size_t(c) + 1] = char(n);
-        bytes[spec + 10 + 2 * size_t(c)] = char(addr & 0xFF);
-        bytes[spec + 11 + 2 * size_t(c)] = char(addr >> 8);
-        bytes[spec + 29 + size_t(c)] = char(4 - c);
-        bytes[spec + 34 + size_t(c)] = char(n * n);
+        size_t specat = size_t(g.lspecpos);
+        bytes[specat + 2 * size_t(c)] = char(n);
+        bytes[specat + 2 * size_t(c) + 1] = char(n);
+        bytes[specat + 10 + 2 * size_t(c)] = char(addr & 0xFF);
+        bytes[specat + 11 + 2 * size_t(c)] = char(addr >> 8);
+        bytes[specat + 29 + size_t(c)] = char(4 - c);
+        bytes[specat + 34 + size_t(c)] = char(n * n);
         addr += 16 * n * n * 8;
     }
     g.lflavpos = 0xAFC8;

@@ -38,7 +38,7 @@ struct EntityState {
     EntityKind kind = EntityKind::normal;
     int prevpic = 0;
     int cloneslot = 0;   // the slot a clone's picture cell shows
-    std::string spec;    // the eight slot pictures
+    std::string slots;   // the eight slot pictures
 };
 
 void drawfield(int c, int row, const std::string& label, int x2, const std::string& value, bool na) {
@@ -107,7 +107,7 @@ void drawentity(const EntityState& s) {
         drawfield(c, picturerow, "Picture", 163, "n/a", true);
     drawline(c, 164, py + 3, 199, py + 3, g.dividercolour);
     fillbox(c, 200, py, 215, py + 15, g.spritebgcolour);
-    auto slotpic = [&](int slot) { return static_cast<unsigned char>(s.spec[size_t(slot & 7)]); };
+    auto slotpic = [&](int slot) { return static_cast<unsigned char>(s.slots[size_t(slot & 7)]); };
     if (full(k))
         drawspic(c, slotpic(entitybyte(r, 6)), (entitybyte(r, 6) >> 4) & 3, 200, py, 0);
     else if (clone)
@@ -283,7 +283,7 @@ void editentity(EntityWorkList& list, int index, int prevpic, int roomid, std::v
     s.kind = recordkind(s.rec);
     s.prevpic = prevpic;
     s.cloneslot = prevpic & 7;
-    s.spec = npcpicspec(npcset);
+    s.slots = npcpicspec(npcset);
     int row = 0;
     for (;;) {
         drawentity(s);
