@@ -108,8 +108,8 @@ void drawrows(const EntListEditor& e, const std::vector<std::string>& rooms) {
     int c = g.canvasgrid;
     const std::vector<std::string>& records = e.list.records;
     std::vector<NpcPresence> status = classifynpcs(e.list, activeflags(e));
-    std::string spec = npcpicspec(previewnpcset(e, rooms));
-    auto slotpic = [&](int pic) { return static_cast<unsigned char>(spec[size_t(pic & 7)]); };
+    std::string slots = npcpicspec(previewnpcset(e, rooms));
+    auto slotpic = [&](int pic) { return static_cast<unsigned char>(slots[size_t(pic & 7)]); };
     int marked = npcidindex(status, e.start);
     int lastpic = 0, lasta = 0, lastb = 0;   // the last full record's picture byte and response
     for (size_t i = 0; i < records.size(); ++i) {
