@@ -31,7 +31,6 @@ struct Effects {
     }
 };
 
-int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
 // Sequence n's first six tile cells from (x, y), 11 pixels apart, or "none    ".
 void drawtilecells(int grid, const Effects& fx, int n, int x, int y, int colour) {
@@ -53,7 +52,7 @@ void drawpanel(int id) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 16, 72, 271, 199, g.panelcolour);
-    fillbox(c, 32, 88, 103, 105, shade0());
+    fillbox(c, 32, 88, 103, 105, gameshade(0));
     drawabilityname(c, id, 40, 96, 0, 0);
     const char* labels[3] = {"  Save  ", " Cancel ", "Preview "};
     for (int b = 0; b < 3; ++b) fillbox(c, 32 + 80 * b, 120, 95 + 80 * b, 135, g.buttoncolour);

@@ -14,7 +14,7 @@ void drawsfx(int sound, int music, int id) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 16, 72, 271, 199, g.panelcolour);
-    fillbox(c, 32, 88, 103, 105, g.gamecolours.empty() ? 0 : g.gamecolours[0]);
+    fillbox(c, 32, 88, 103, 105, gameshade(0));
     drawabilityname(c, id, 40, 96, 0, 0);
     fillbox(c, 32, 120, 95, 135, g.buttoncolour);
     drawtext(c, "  Save  ", 32, 124, g.buttontextcolour);

@@ -21,7 +21,6 @@ namespace qv {
 namespace {
 enum Mode { browse, selectfirst, selectlast, selectdestination };
 
-int shade(int n) { return int(g.gamecolours.size()) > n ? g.gamecolours[size_t(n)] : 0; }
 int rowtop(int i) { return g.hexlisttop + g.hexrowheight * i; }
 int texty(int i) { return rowtop(i) + g.hextextdy; }
 
@@ -47,7 +46,7 @@ void drawpage(const ListTable& table, int top) {
     if (top + g.hexrows <= g.movesend) {
         drawscrollbar(c, 104, g.hexscrolldowny, 175, g.hexscrolldowny + g.hexscrollheight - 1, g.downglyph, 136);
     }
-    fillbox(c, 104, g.hexlisttop, 175, g.hexlistbottom, shade(0));
+    fillbox(c, 104, g.hexlisttop, 175, g.hexlistbottom, gameshade(0));
     static const int steps[3] = {0, 1, -1};
     int brackets = 0;
     // Rows above the page only add the brackets of lists reaching into it.
@@ -59,9 +58,9 @@ void drawpage(const ListTable& table, int top) {
         if (i >= 0) {
             drawabilityname(c, page[size_t(i)], 112, y + g.hextextdy, 0, 0);
             if (owners.size() == 1) {
-                fillbox(c, 192, y, 271, y + g.hexrowheight + 1, shade(0));
+                fillbox(c, 192, y, 271, y + g.hexrowheight + 1, gameshade(0));
                 drawcharactername(c, owners[0], 200, y + g.hextextdy, 0);
-                drawline(c, 192, y, 271, y, shade(1));
+                drawline(c, 192, y, 271, y, gameshade(1));
             } else if (owners.size() > 1) {
                 fillbox(c, 192, y + g.hextextdy - 4, 271, y + g.hexrowheight + 1, g.fieldcolour);
                 drawglyph(c, g.dotsglyph, 200, y + g.hextextdy, g.fieldtextcolour);
@@ -104,8 +103,8 @@ int chooseowner(const std::vector<int>& owners, int row) {
         canvastodisplay();
         blankhelplines(3);
         fillbox(d, 112, py, 191, py + 95, g.popupcolour);
-        fillbox(d, 116, py + 4, 187, py + 91, shade(1));
-        fillbox(d, 120, py + 16, 183, py + 15 + 16 * shown, shade(0));
+        fillbox(d, 116, py + 4, 187, py + 91, gameshade(1));
+        fillbox(d, 120, py + 16, 183, py + 15 + 16 * shown, gameshade(0));
         for (int k = 0; k < shown; ++k) drawcharactername(d, owners[size_t(first + k)], 120, py + 24 + 16 * k, 0);
         if (first > 0) {
             drawscrollbar(d, 120, py + 8, 183, py + 15, g.upglyph, 148);

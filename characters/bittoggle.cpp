@@ -24,7 +24,7 @@ void drawtoggles(int bits, int kind, int id, int idkind) {
     int c = g.canvasgrid;
     clearcanvas();
     fillbox(c, 40, 60, 247, 211, g.panelcolour);
-    int shade0 = g.gamecolours.empty() ? 0 : g.gamecolours[0];
+    int shade0 = gameshade(0);
     if (idkind == 1) {
         fillbox(c, 56, 74, 135, 93, shade0);
         drawcharactername(c, id, 64, 84, 0);

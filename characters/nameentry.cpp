@@ -20,7 +20,6 @@ struct Entry {
     }
 };
 
-int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
 void drawbutton(int x, const char* caption, bool enabled) {
     int c = g.canvasgrid;
@@ -57,7 +56,7 @@ void drawnameentry(const Entry& e) {
 
 void drawentry(const Entry& e) {
     int d = g.displaygrid;
-    fillbox(d, 16, 17, 95, 39, shade0());
+    fillbox(d, 16, 17, 95, 39, gameshade(0));
     int w = drawgametext(d, e.text, 24, 28);
     drawline(d, 24 + 8 * w, 38, 31 + 8 * w, 38, g.entrycursorcolour);
     if (!e.typing) drawhand(d, 16 * e.col, 52 + 16 * (e.row - 4));

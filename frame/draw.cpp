@@ -100,4 +100,6 @@ void drawstepbox(int grid, int x, int y, bool enabled, int glyph) {
     drawglyph(grid, glyph, x, y, enabled ? g.buttontextcolour : g.disabledtextcolour);
 }
 
+int gameshade(int n) { return n >= 0 && size_t(n) < g.gamecolours.size() ? g.gamecolours[size_t(n)] : 0; }
+
 }  // namespace qv

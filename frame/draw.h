@@ -33,5 +33,8 @@ void drawstepbox(int grid, int x, int y, bool enabled, int glyph);
 // A scroll bar: the box x1, y1 .. x2, y2 in the scroll colour with its arrow
 // glyph at glyphx, y1.
 void drawscrollbar(int grid, int x1, int y1, int x2, int y2, int glyph, int glyphx);
+// Shade n of gamecolours, the colours game text and tiles are drawn in; 0
+// when the map holds fewer shades.
+int gameshade(int n);
 
 }  // namespace qv

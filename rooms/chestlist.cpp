@@ -85,7 +85,6 @@ ListLayout chestlayout() {
     return l;
 }
 
-int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
 }  // namespace
 
@@ -103,7 +102,7 @@ void drawchestlist(const std::vector<ChestRow>& rows, const std::vector<int>& or
     drawtext(c, "ID", 168, 56, g.paneltextcolour);
     drawtext(c, "Item", 196, 56, g.paneltextcolour);
     fillbox(c, 72, 72, 119, 239, g.listcolour);
-    fillbox(c, 192, 72, 255, 239, shade0());
+    fillbox(c, 192, 72, 255, 239, gameshade(0));
     drawlistcolumn(c, l, p, int(order.size()));
     for (int r = 0; r < l.rows; ++r) {
         size_t k = size_t(top + r);

@@ -23,7 +23,6 @@ namespace {
 
 ListLayout chooserlayout() { return indexcolumnlayout({16, 48, 47, 247}, 12, {16, 48, 271, 247}); }
 
-int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
 void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
     int c = g.canvasgrid;
@@ -32,7 +31,7 @@ void drawlistview(const ListLayout& l, const ListPosition& p, bool edit) {
     drawfieldbutton(c, edit ? "   Exit   " : "  Cancel  ", 16, 16);
     drawfieldbutton(c, "   Jump   ", 112, 16);
     drawlistcolumn(c, l, p, encrecordcount);
-    fillbox(c, 48, 48, 271, 247, shade0());
+    fillbox(c, 48, 48, 271, 247, gameshade(0));
     // One handle for the page's records and names: a page is 12 records and 36 names.
     RomReader rom;
     for (int r = 0; r < l.rows && p.top + r < encrecordcount; ++r) {

@@ -22,7 +22,6 @@ namespace qv {
 
 namespace {
 
-int shade0() { return g.gamecolours.empty() ? 0 : g.gamecolours[0]; }
 
 ListLayout chooserlayout() { return indexcolumnlayout({52, 72, 83, 239}, 10, {52, 72, 239, 239}); }
 
@@ -37,7 +36,7 @@ void drawchooser(const ListLayout& l, const ListPosition& p, bool edit) {
     drawtext(c, "Sample", 164, 56, g.paneltextcolour);
     drawlistcolumn(c, l, p, listcount());
     fillbox(c, 84, 72, 155, 239, g.infocolour);
-    fillbox(c, 156, 72, 239, 239, shade0());
+    fillbox(c, 156, 72, 239, 239, gameshade(0));
     // One handle for the page: each row needs its list, the record and
     // formation of slot 1 and the sample's name.
     RomReader rom;
@@ -87,7 +86,7 @@ void draweditor(const std::string& list, bool edit) {
     for (int s = 0; s < enclistslots; ++s) {
         int y = sloty(s), id = enclistslot(list, s);
         drawhexfield(c, slotfield(s), id, 2);
-        fillbox(c, 48, y - 8, 271, y + 9, shade0());
+        fillbox(c, 48, y - 8, 271, y + 9, gameshade(0));
         auto shown = encslotmonsters(id);
         for (int gi = 0; gi < 3; ++gi)
             if (shown[size_t(gi)] >= 0) drawcharactername(c, shown[size_t(gi)], 56 + 72 * gi, y, 0);
