@@ -1,5 +1,7 @@
 #include "rooms/names.h"
 
+#include "frame/values.h"
+
 namespace qv {
 
 namespace {
@@ -55,6 +57,10 @@ std::string accesstypename(int trigger) {
         case 8: return "special: open/enter";
         default: return "???";
     }
+}
+
+std::string roomname(int room) {
+    return room >= 0 && size_t(room) < g.roomnames.size() ? g.roomnames[size_t(room)] : std::string();
 }
 
 }  // namespace qv

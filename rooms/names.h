@@ -27,4 +27,8 @@ std::string tileeffectname(int subtype);
 // for the trigger types 0, 2, 4, 8; "???" otherwise.
 std::string accesstypename(int trigger);
 
+// The name the format file gave room, empty when it gave none or room has no
+// slot. Unlike the names above it reads the program-wide room names.
+std::string roomname(int room);
+
 }  // namespace qv

@@ -49,10 +49,6 @@ void drawhexrow(int grid, int row, int value, int digits) {
     drawhexfield(grid, fieldonrow(72, fieldright[row], rowy(row), 8), value, digits);
 }
 
-std::string roomname(int room) {
-    return room >= 0 && size_t(room) < g.roomnames.size() ? g.roomnames[size_t(room)] : std::string();
-}
-
 void drawspaceline(int c, const RoomEditorPage& p) {
     const RoomSpace s = roomspace(p.used, p.storedlength, p.rec, p.total);
     drawtext(c, "current:", 16, 16, g.paneltextcolour);

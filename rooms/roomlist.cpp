@@ -10,6 +10,7 @@
 #include "frame/romhandle.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "rooms/names.h"
 #include "rooms/roomeditor.h"
 #include "rooms/roomrecords.h"
 #include "rooms/roomview.h"
@@ -53,10 +54,6 @@ void drawroomname(int grid, const std::string& name, int x, int y, int colour) {
     } else {
         drawtext(grid, name, x, y, colour);
     }
-}
-
-std::string roomname(int room) {
-    return room >= 0 && size_t(room) < g.roomnames.size() ? g.roomnames[size_t(room)] : std::string();
 }
 
 void drawroomlist(const RoomList& s) {

@@ -53,8 +53,7 @@ int noteroom(const std::vector<int>& users) {
 }
 
 std::string notename(int room) {
-    if (room < 0 || size_t(room) >= g.roomnames.size()) return std::string();
-    return g.roomnames[size_t(room)].substr(0, 20);
+    return roomname(room).substr(0, 20);
 }
 
 int firstuser(const std::vector<std::string>& rooms, int sset) {
