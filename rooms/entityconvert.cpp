@@ -1,5 +1,6 @@
 #include "rooms/entityconvert.h"
 
+#include "frame/packer.h"
 #include "frame/textformat.h"
 #include "text/responses.h"
 
@@ -19,7 +20,7 @@ bool fullrecord(const std::string& rec) {
 }  // namespace
 
 int entitybyte(const std::string& rec, size_t at) {
-    return at < rec.size() ? static_cast<unsigned char>(rec[at]) : 0;
+    return imagebyte(rec, long(at));
 }
 
 EntityKind recordkind(const std::string& rec) { return entitykind(rec.empty() ? entityendbyte : entitybyte(rec, 0)); }

@@ -5,6 +5,7 @@
 
 #include "frame/dialogs.h"
 #include "frame/packedtable.h"
+#include "frame/packer.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "rooms/entities.h"
@@ -13,7 +14,7 @@
 namespace qv {
 
 int roombyte(const std::string& rec, int at) {
-    return at >= 0 && size_t(at) < rec.size() ? static_cast<unsigned char>(rec[size_t(at)]) : 0;
+    return imagebyte(rec, at);
 }
 
 int roomword(const std::string& rec, int at) { return roombyte(rec, at) | roombyte(rec, at + 1) << 8; }

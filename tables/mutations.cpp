@@ -1,5 +1,6 @@
 #include "tables/mutations.h"
 
+#include "frame/packer.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
@@ -62,7 +63,7 @@ int signedbyte(int b) {
 
 MutationAbilityList decodeabilitylist(const std::string& bytes) {
     MutationAbilityList l;
-    auto at = [&](size_t k) { return k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0; };
+    auto at = [&](size_t k) { return imagebyte(bytes, long(k)); };
     for (size_t i = 0; i < size_t(mutationentries); ++i) {
         l.ability[i] = at(2 * i);
         l.uses[i] = signedbyte(at(2 * i + 1));
