@@ -147,4 +147,6 @@ long romsize() {
     return f ? lengthof(f.get()) : 0;
 }
 
+bool rominside(long offset, long length) { return offset >= 0 && offset + length <= romsize(); }
+
 }  // namespace qv

@@ -46,5 +46,8 @@ bool holdscheckbytes();
 bool checksummatches(int sum, int high, int low);
 // The working copy's length in bytes (0 when it cannot be read).
 long romsize();
+// Whether the bytes offset .. offset + length - 1 all lie inside the working
+// copy, so that a whole-or-nothing write of them can be made.
+bool rominside(long offset, long length);
 
 }  // namespace qv

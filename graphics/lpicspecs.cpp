@@ -227,7 +227,7 @@ int editlpicspecs() {
     // the image would describe classes that are neither the old nor the new.
     // A refused save is told and the editor stays open with the edits.
     auto save = [&] {
-        if (g.lspecpos < 0 || long(g.lspecpos) + 56 > romsize()) {
+        if (!rominside(long(g.lspecpos), 56)) {
             platform::consoleLine("warning: editlpicspecs: the size table at 0x" + hexdigits(g.lspecpos, 5) +
                                   " does not fit the image; nothing written");
             showok("  Unable to   ", "  save file   ", 92, 92, 2);

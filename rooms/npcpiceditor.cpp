@@ -60,8 +60,7 @@ bool editslot(std::string& framed, int slot) {
 // Whether all six bytes of the set lie in the working copy: a set that runs
 // past its end (or an image that cannot be read) is not written in part.
 bool setfitsimage(int set) {
-    long offset = npcsetoffset(set);
-    return offset >= 0 && offset + npcsetbytes <= romsize();
+    return rominside(npcsetoffset(set), npcsetbytes);
 }
 
 }  // namespace

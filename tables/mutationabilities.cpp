@@ -71,7 +71,7 @@ void drawabilityhelp(const AbilityListEdit& s) {
 
 // Whether all 64 bytes of the list lie in the working copy: a list that runs
 // past its end (or an image that cannot be read) is not written in part.
-bool listfitsimage() { return g.mutateabil >= 0 && long(g.mutateabil) + mutationlistbytes <= romsize(); }
+bool listfitsimage() { return rominside(long(g.mutateabil), mutationlistbytes); }
 
 enum class Act { none, redraw, choose, uses, autouses, save, cancel };
 
