@@ -101,9 +101,8 @@ int entername(std::string& name, int maxlen, int flag) {
             } else if (k == VK_TAB) {
                 action = change;
             } else if (e.typing) {
-                int ch = typedchar();
-                // A key the key table leaves unmapped (entry 0) adds nothing.
-                if (ch >= 0x20 && ch <= 0x7F && g.keytable[size_t(ch)] != 0) e.add(g.keytable[size_t(ch)]);
+                int code = 0;
+                if (typedgamecode(typedchar(), code) == 0) e.add(code);
             } else {
                 switch (k) {
                 case VK_UP:

@@ -73,6 +73,12 @@ int keycode() { return (g.keystate >> 24) & 0xFF; }
 
 int typedchar() { return ((g.keystate >> 20) & 3) == 1 ? (g.keystate & 0xFFFF) : -1; }
 
+int typedgamecode(int ch, int& code) {
+    if (ch < 0x20 || ch > 0x7F || g.keytable[size_t(ch)] == 0) return 1;
+    code = g.keytable[size_t(ch)];
+    return 0;
+}
+
 bool clickin(int x1, int y1, int x2, int y2) {
     return g.clickgrid && g.clickx >= x1 && g.clickx <= x2 && g.clicky >= y1 && g.clicky <= y2;
 }

@@ -14,6 +14,11 @@ void waitinput(int mode = 1);
 int keycode();
 // The typed character of the last key, or -1 when the key typed none.
 int typedchar();
+// The game text byte the key table maps a typed character to: 0 mapped, with
+// code set; 1 for a character outside 0x20..0x7F or one the key table leaves
+// unmapped (entry 0), with code unchanged. Typing must never insert the end
+// code 0x00 by accident, so an unmapped key gives nothing.
+int typedgamecode(int ch, int& code);
 // True when the last click lies inside the inclusive rectangle.
 bool clickin(int x1, int y1, int x2, int y2);
 

@@ -7,6 +7,7 @@
 #include "frame/draw.h"
 #include "frame/values.h"
 #include "tests/fixtures/bytes.h"
+#include "tests/fixtures/dualtiles.h"
 #include "tests/fixtures/image.h"
 #include "tests/harness.h"
 #include "text/codec.h"
@@ -228,39 +229,23 @@ TEST_F(TextCodec, WalkersDifferOnPurpose) {
 
 // ---- a format with dual-tile and marked kinds, read from a format file
 
-// The kinds of the format, 16 letters a line: dual-tile set 1 at 0x50..0x6F
-// and set 2 at 0xC0..0xEF, dakuon 0x4E..0x4F and handakuon 0x76..0x7F, and one
-// code of each of those kinds below its table's base key (0x4C, 0xBF, 0x4D,
-// 0x75).
-const char* const formatfile =
-    "usesdte=1\n"
-    "usessuper=1\n"
-    "fontmatrix=:\n"
-    "cccccccccccccccc cccccccccccccccc cccccccccccccccc cccccccccccccccc\n"   // 0x00-0x3F
-    "ffffffffffff1ddd 1111111111111111 1111111111111111\n"                    // 0x40-0x5F
-    "nnnnnhhhhhhhhhhh\n"                                                      // 0x70-0x7F
-    "nnnnnnnnnnnnnnnn nnnnnnnnnnnnnnnn nnnnnnnnnnnnnnnn nnnnnnnnnnnnnnn2\n"   // 0x80-0xBF
-    "2222222222222222 2222222222222222 2222222222222222\n"                    // 0xC0-0xEF
-    "nnnnnnnbbbbbbbbb\n"                                                      // 0xF0-0xFF
-    "dte1base=0x50\n";
-
-// Pairs and base lists at the built-in positions.
-const int dte1pos = 0x14E40, dte2pos = 0x14EA0;
-const int dbclspos = 0xFE7, dbclmpos = 0xD71, hbclspos = 0x100F, hbclmpos = 0xD99;
+using qvtest::dualtileformat;
+using qvtest::dte1pos;
+using qvtest::dte2pos;
+using qvtest::dbclspos;
+using qvtest::dbclmpos;
+using qvtest::hbclspos;
+using qvtest::hbclmpos;
 
 class TextCodecFormat : public qvtest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
         qvtest::writefile(dir.file("fconfig.txt"), std::string("formatfile=codec.txt\n"));
-        qvtest::writefile(dir.file("codec.txt"), std::string(formatfile));
+        qvtest::writefile(dir.file("codec.txt"), std::string(dualtileformat));
         ASSERT_EQ(readconfig(), 0);
     }
-    void setpair(int code, int tile1, int tile2) {
-        int pos = code >= 0xC0 ? dte2pos + 2 * (code - 0xC0) : dte1pos + 2 * (code - 0x50);
-        img.bytes[size_t(pos)] = uint8_t(tile1);
-        img.bytes[size_t(pos + 1)] = uint8_t(tile2);
-    }
+    void setpair(int code, int tile1, int tile2) { qvtest::setdualpair(img, code, tile1, tile2); }
     void save() { img.save(g.tempfile); }
 
     qvtest::TestImage img;
