@@ -21,6 +21,7 @@
 #include "tables/soundmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
+#include "textedit/textmenu.h"
 
 namespace qv {
 
@@ -56,6 +57,7 @@ void wirescreens() {
     e.mutationmenu = [] { mutationmenu(); };
     e.soundmenu = [] { soundmenu(); };
     e.meatmenu = [] { meatmenu(); };
+    e.textmenu = [] { textmenu(); };
 }
 
 }  // namespace qv
