@@ -15,6 +15,7 @@
 #include "misc/misctools.h"
 #include "rooms/names.h"
 #include "rooms/roomsmenu.h"
+#include "rooms/textresponses.h"
 #include "tables/meatmenu.h"
 #include "tables/mutationmenu.h"
 #include "tables/shopchooser.h"
@@ -22,6 +23,7 @@
 #include "text/gametext.h"
 #include "text/pickers.h"
 #include "textedit/textmenu.h"
+#include "textedit/textpreview.h"
 
 namespace qv {
 
@@ -58,6 +60,7 @@ void wirescreens() {
     e.soundmenu = [] { soundmenu(); };
     e.meatmenu = [] { meatmenu(); };
     e.textmenu = [] { textmenu(); };
+    texteditors().previewtext = previewtext;
 }
 
 }  // namespace qv
