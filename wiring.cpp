@@ -23,6 +23,7 @@
 #include "text/gametext.h"
 #include "text/pickers.h"
 #include "textedit/textpreview.h"
+#include "textedit/tabletexts.h"
 
 namespace qv {
 
@@ -59,6 +60,7 @@ void wirescreens() {
     e.soundmenu = [] { soundmenu(); };
     e.meatmenu = [] { meatmenu(); };
     texteditors().previewtext = previewtext;
+    texteditors().tabletexts = tabletexts;
 }
 
 }  // namespace qv
