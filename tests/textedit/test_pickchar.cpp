@@ -220,11 +220,12 @@ TEST_F(PickChar, GridPicture) {
         // A heart code: its tile in menu text, the checker in speech.
         const int heart = 0x41;
         const int hx = 16 + 16 * (heart & 15), hy = 16 + 16 * (heart >> 4);
-        if (kind == 1)
+        if (kind == 1) {
             EXPECT_TRUE(qvtest::showsglyph(s, g.checkerglyph, hx, hy, g.fieldtextcolour));
-        else
+        } else {
             EXPECT_TRUE(qvtest::sameblock(canvas, hx, hy, g.glyphcachegrid, 8 * ((heart + 0x30) % 16),
                                           8 * ((heart + 0x30) / 16)));
+        }
     }
 }
 
