@@ -171,6 +171,33 @@ TEST_F(TypingEditor, CtrlInsertsTheDefaultOfTheChosenType) {
     const std::string code = controldefault(4);
     ASSERT_EQ(code.size(), 3u);
     EXPECT_EQ(hexof(got), hexof(bytes({0x80}) + code + bytes({0x8A, 0x81, 0x00})));
+    // With Edit new controls on the same happens: the event editor is not
+    // part of the program yet, so nothing opens.
+    EXPECT_EQ(hexof(edit(text, "key Tab\nkey Down 6\nkey Z\nkey Esc\nkey Ctrl\nkey Down\nkey Z\nkey Z\ntype a\nkey Esc\n", 1)),
+              hexof(code + bytes({0x8A, 0x80, 0x81, 0x00})));
+}
+
+// A click on the field takes the row under it; the field's last two pixel
+// rows, under row 8's cells, take row 8, never the hidden row below it.
+TEST_F(TypingEditor, ClicksStayOnVisibleRows) {
+    const std::string text = lines(12);
+    struct Case {
+        int x, y, col, row, at;
+    };
+    const Case cases[] = {
+        {45, 72, 1, 0, 1}, {45, 87, 1, 0, 1}, {45, 88, 1, 1, 4}, {53, 215, 2, 8, 26}, {45, 216, 1, 8, 25},
+        {45, 217, 1, 8, 25}, {255, 217, 2, 8, 26},
+    };
+    for (const Case& c : cases) {
+        const std::string click = "click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n";
+        edit(text, click + "key Esc\n", 1);
+        int col = -1, row = -1;
+        EXPECT_EQ(cursors(col, row), 1) << c.x << "," << c.y;
+        EXPECT_EQ(col, c.col) << c.x << "," << c.y;
+        EXPECT_EQ(row, c.row) << c.x << "," << c.y;
+        const std::string want = text.substr(0, size_t(c.at)) + bytes({0x8A}) + text.substr(size_t(c.at));
+        EXPECT_EQ(hexof(edit(text, click + "type a\nkey Esc\n", 1)), hexof(want)) << c.x << "," << c.y;
+    }
 }
 
 // Insert opens the character picker on the byte last typed or picked (0 at
