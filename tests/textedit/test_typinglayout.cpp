@@ -349,6 +349,17 @@ TEST_F(TypingLayoutTest, FailuresResetTheViewAndTheCursor) {
     EXPECT_EQ(s.anchorline, 0);
     EXPECT_EQ(rowsof(pass), "8A@0 8B@1 00@2");
     EXPECT_TRUE(console("warning: linebyte not prepared for anchorline, resetting"));
+
+    // Drawn, the same failure asks for an OK first, then shows the text from its start.
+    s.anchorline = 4;
+    predrawfont();
+    clearcanvas();
+    runscreen("key Enter", [&] {
+        drawtypingfield(g.canvasgrid, s, texts);
+        return 0;
+    });
+    EXPECT_EQ(s.anchorline, 0);
+    EXPECT_EQ(countconsole("warning: linebyte not prepared for anchorline, resetting"), 2);
 }
 
 TEST_F(TypingLayoutTest, FieldIsDrawnFromThePass) {
