@@ -15,12 +15,15 @@
 #include "misc/misctools.h"
 #include "rooms/names.h"
 #include "rooms/roomsmenu.h"
+#include "rooms/textresponses.h"
 #include "tables/meatmenu.h"
 #include "tables/mutationmenu.h"
 #include "tables/shopchooser.h"
 #include "tables/soundmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
+#include "textedit/textpreview.h"
+#include "textedit/tabletexts.h"
 
 namespace qv {
 
@@ -56,6 +59,8 @@ void wirescreens() {
     e.mutationmenu = [] { mutationmenu(); };
     e.soundmenu = [] { soundmenu(); };
     e.meatmenu = [] { meatmenu(); };
+    texteditors().previewtext = previewtext;
+    texteditors().tabletexts = tabletexts;
 }
 
 }  // namespace qv
