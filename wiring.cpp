@@ -22,6 +22,7 @@
 #include "tables/soundmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
+#include "textedit/textmenu.h"
 #include "textedit/textpreview.h"
 #include "textedit/tabletexts.h"
 
@@ -59,6 +60,7 @@ void wirescreens() {
     e.mutationmenu = [] { mutationmenu(); };
     e.soundmenu = [] { soundmenu(); };
     e.meatmenu = [] { meatmenu(); };
+    e.textmenu = [] { textmenu(); };
     texteditors().previewtext = previewtext;
     texteditors().tabletexts = tabletexts;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/shotmarks.h"
@@ -129,9 +130,10 @@ TEST_F(EditText, SaveAgainstTheSpace) {
     }
 }
 
-// Cancel returns at once unless Typing ran; after it, it asks first, but not
-// while the window is being closed. Control and Bytes are not part of the
-// program yet and leave the flag alone, like Preview.
+// Cancel returns at once unless Typing ran, even when it changed nothing;
+// after it, it asks first, but not while the window is being closed. Control
+// and Bytes are not part of the program yet and leave the flag alone, like
+// Preview. (Esc leaves the typing editor and the preview.)
 TEST_F(EditText, CancelAsksOnlyAfterAnEdit) {
     struct Case {
         const char* what;
@@ -141,11 +143,12 @@ TEST_F(EditText, CancelAsksOnlyAfterAnEdit) {
     const Case cases[] = {
         {"at once", "key Esc\n", false},
         {"by the button", "click 128 47\n", false},
-        {"after Preview", "key Down 3\nkey Z\nkey Esc\n", false},
+        {"after Preview", "key Down 3\nkey Z\nkey Esc\nkey Esc\n", false},
         {"after Control and Bytes", "key Z\nkey Down\nkey Z\nclick 40 172\nclick 95 207\nkey Esc\n", false},
-        {"after Typing: Yes", "key Up\nkey Z\nkey Esc\nSHOT\nkey Z\n", true},
-        {"after Typing: No, then Yes", "key Up\nkey Z\nkey Esc\nkey Right\nkey Z\nkey Esc\nSHOT\nkey Z\n", true},
-        {"after Typing by a click", "click 95 144\nclick 207 32\nSHOT\nkey Z\n", true},
+        {"after Typing: Yes", "key Up\nkey Z\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},
+        {"after Typing: No, then Yes", "key Up\nkey Z\nkey Esc\nkey Esc\nkey Right\nkey Z\nkey Esc\nSHOT\nkey Z\n",
+         true},
+        {"after Typing by a click", "click 95 144\nkey Esc\nclick 207 32\nSHOT\nkey Z\n", true},
         {"after Typing, the window closed", "key Up\nkey Z\nclose\n", false},
     };
     for (const Case& c : cases) {
@@ -178,10 +181,44 @@ TEST_F(EditText, TypingWithoutAKeysFileAndClicks) {
     EXPECT_EQ(text, qvtest::tabletext(menutexts, 3));
 }
 
+// What Typing changed shows in the "edited" row at once, against the same
+// "original" row; Save hands the working text back, Cancel drops it.
+TEST_F(EditText, TypedTextShowsInTheEditedRow) {
+    ASSERT_EQ(qvtest::readtextconfig(dir, std::string("usesdte=0\n") + qvtest::keysformat), 0);
+    struct Case {
+        const char* what;
+        const char* leave;
+        int result;
+    };
+    const Case cases[] = {
+        {"saved", "key Enter\n", 0},
+        {"over the space, saved on Yes", "key Enter\nkey Z\n", 0},
+        {"cancelled", "key Esc\nkey Z\n", 1},
+    };
+    for (const Case& c : cases) {
+        const bool over = std::string(c.what).find("over") != std::string::npos;
+        // 357 of 1152, or a total that two more bytes take past the space.
+        const int used = over ? 1151 : 357, space = 1152;
+        std::string text = qvtest::tabletext(menutexts, 3);
+        const std::string before = text;
+        EXPECT_EQ(run("key Z\ntype AB\nkey Esc\nSHOT\n" + std::string(c.leave), text, menutexts, 3, used, space),
+                  c.result)
+            << c.what;
+        const std::string typed = std::string("\x80\x81") + before;
+        EXPECT_EQ(text, c.result == 0 ? typed : before) << c.what;
+        platform::GridData s = shot();
+        const int t = g.paneltextcolour;
+        EXPECT_TRUE(showstext(s, qv::rightjustified(int(before.size()), 4), 104, 88, t)) << c.what;
+        EXPECT_TRUE(showstext(s, qv::rightjustified(int(typed.size()), 4), 104, 104, t)) << c.what;
+        EXPECT_TRUE(showstext(s, qv::rightjustified(used, 5), 168, 88, t)) << c.what;
+        EXPECT_TRUE(showstext(s, qv::rightjustified(used + 2, 5), 168, 104, over ? g.warningcolour : t)) << c.what;
+    }
+}
+
 TEST_F(EditText, ClickOnAModeKeepsTheHand) {
     g.typenames = 1;
     std::string text = qvtest::tabletext(menutexts, 3);
-    EXPECT_EQ(run("click 33 220\nSHOT\nkey Esc\n", text, menutexts, 3, 357, 1152), 1);
+    EXPECT_EQ(run("click 33 220\nkey Esc\nSHOT\nkey Esc\n", text, menutexts, 3, 357, 1152), 1);
     EXPECT_TRUE(qvtest::showshandin(shot(), 20, 148));
 }
 

@@ -1,0 +1,369 @@
+// The typing editor as a screen: its commands, the way out with the
+// dual-tile question, scrolling one display line at a time, and the
+// configuration screen's effect on the view and the cursor.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/config.h"
+#include "frame/values.h"
+#include "text/catalogue.h"
+#include "textedit/typingconfig.h"
+#include "textedit/typingeditor.h"
+#include "tests/fixtures/dualtiles.h"
+#include "tests/fixtures/screen.h"
+#include "tests/fixtures/waithook.h"
+#include "tests/harness.h"
+
+using namespace qv;
+
+namespace {
+
+std::string bytes(std::initializer_list<int> list) {
+    std::string s;
+    for (int b : list) s += char(b);
+    return s;
+}
+
+std::string hexof(const std::string& s) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+        out += ' ';
+    }
+    return out;
+}
+
+std::string times(const std::string& line, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += line;
+    return s;
+}
+
+// Lines of two glyphs each ended by 0x0D, then the closing byte: one display
+// line a line of text, and the closing byte alone on the last line.
+std::string lines(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += bytes({0x80 + i % 0x70, 0x81, 0x0D});
+    return s + std::string(1, '\0');
+}
+
+class TypingEditor : public qvtest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        loadimage(img);
+        g.typenames = 1;
+        g.keytable[size_t('a')] = 0x8A;
+        g.keytable[size_t('b')] = 0x8B;
+        g.keytable[size_t(' ')] = 0xFF;
+        texts.assign(0x10, std::string());
+    }
+
+    // The text as the editor hands it back after the input. frame keeps what
+    // the screen showed at its last wait (leaving shows the "Working" notice
+    // of the compression); pass, when given, runs at every wait.
+    std::string edit(std::string text, const std::string& input, int kind = 0, int id = 1,
+                     const std::function<void()>& pass = nullptr) {
+        qvtest::WaitHook hook([&](size_t) {
+            frame = qvtest::shown();
+            if (pass) pass();
+        });
+        EXPECT_EQ(runscreen(input, [&] { return edittexttype(text, id, kind, texts); }), 0) << input;
+        return text;
+    }
+
+    // The text cursors shown on the field's nine rows (8 pixels in the
+    // entry cursor colour one pixel below a cell).
+    int cursors(int& col, int& row) const {
+        const platform::GridData& s = frame;
+        const platform::Colour c = qv::palettecolour(g.entrycursorcolour);
+        int n = 0;
+        for (int r = 0; r <= 8; ++r)
+            for (int k = 0; k <= 26; ++k) {
+                const int x = 36 + 8 * k, y = 80 + 16 * r + 9;
+                bool all = true;
+                for (int d = 0; d < 8 && all; ++d) all = s.at(x + d, y) == c;
+                if (all) {
+                    ++n;
+                    col = k;
+                    row = r;
+                }
+            }
+        return n;
+    }
+    bool scrollupbar() const { return frame.at(33, 65) == colour(g.scrollcolour); }
+    bool scrolldownbar() const { return frame.at(33, 219) == colour(g.scrollcolour); }
+
+    qvtest::TestImage img;
+    TextTable texts;
+    platform::GridData frame;
+};
+
+TEST_F(TypingEditor, Commands) {
+    const std::string ab = bytes({0x80, 0x81, 0x00});
+    const std::string twolines = bytes({0x80, 0x0D, 0x81, 0x82, 0x00});
+    struct Case {
+        const char* what;
+        std::string text, input, want;
+    };
+    const Case cases[] = {
+        {"Esc hands the text back", ab, "key Esc\n", ab},
+        {"the Back button too", ab, "click 40 40\n", ab},
+        {"and a closed window", ab, "type a\nclose\n", bytes({0x8A, 0x80, 0x81, 0x00})},
+        {"Enter inserts 0x0D", ab, "key Right\nkey Enter\nkey Esc\n", bytes({0x80, 0x0D, 0x81, 0x00})},
+        {"Backspace at byte 0 changes nothing", ab, "key Backspace\nkey Esc\n", ab},
+        {"Backspace removes the byte before the cursor", ab, "key Right 2\nkey Backspace\ntype b\nkey Esc\n",
+         bytes({0x80, 0x8B, 0x00})},
+        {"Delete on the closing byte changes nothing", ab, "key Right 2\nkey Delete\nkey Esc\n", ab},
+        {"Delete removes the byte under the cursor", ab, "key Delete\nkey Esc\n", bytes({0x81, 0x00})},
+        {"Right stops on the closing byte, typing goes before it", ab, "key Right 6\ntype a\nkey Esc\n",
+         bytes({0x80, 0x81, 0x8A, 0x00})},
+        {"Left stops on byte 0", ab, "key Right\nkey Left 3\ntype a\nkey Esc\n", bytes({0x8A, 0x80, 0x81, 0x00})},
+        {"typed keys go through the key table", ab, "type ab a\nkey Esc\n",
+         bytes({0x8A, 0x8B, 0xFF, 0x8A, 0x80, 0x81, 0x00})},
+        {"a key the table does not map inserts nothing", ab, "type q\ntype a\nkey Esc\n",
+         bytes({0x8A, 0x80, 0x81, 0x00})},
+        {"a key without a character inserts nothing", ab, "key F5\nkey Esc\n", ab},
+        {"End goes to the row's last byte", twolines, "key End\ntype a\nkey Esc\n",
+         bytes({0x80, 0x8A, 0x0D, 0x81, 0x82, 0x00})},
+        {"Home to the row's first byte", twolines, "key Down\nkey Right\nkey Home\ntype a\nkey Esc\n",
+         bytes({0x80, 0x0D, 0x8A, 0x81, 0x82, 0x00})},
+        {"Down keeps the column", twolines, "key Right\nkey Down\ntype a\nkey Esc\n",
+         bytes({0x80, 0x0D, 0x81, 0x8A, 0x82, 0x00})},
+        {"Up takes the last byte starting at or left of the column", twolines,
+         "key Right 4\nkey Up\ntype a\nkey Esc\n", bytes({0x80, 0x8A, 0x0D, 0x81, 0x82, 0x00})},
+        {"a click on a cell moves the cursor there", twolines, "click 45 100\ntype a\nkey Esc\n",
+         bytes({0x80, 0x0D, 0x81, 0x8A, 0x82, 0x00})},
+        {"a click left of the first column takes column 0", twolines, "click 33 100\ntype a\nkey Esc\n",
+         bytes({0x80, 0x0D, 0x8A, 0x81, 0x82, 0x00})},
+        {"a text with no bytes opens as its closing byte", "", "key Esc\n", bytes({0x00})},
+        {"and takes typing before it", "", "type a\nkey Esc\n", bytes({0x8A, 0x00})},
+        {"a cancelled control catalogue inserts nothing", ab, "key Ctrl\nkey Esc\nkey Esc\n", ab},
+        {"Config and straight back changes nothing", ab, "key Right\nclick 140 40\nkey Esc\ntype a\nkey Esc\n",
+         bytes({0x80, 0x8A, 0x81, 0x00})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hexof(edit(c.text, c.input)), hexof(c.want)) << c.what;
+    EXPECT_FALSE(consolehas("typenames is off"));
+}
+
+// Ctrl inserts the chosen type's new bytes at the cursor and moves past them.
+TEST_F(TypingEditor, CtrlInsertsTheDefaultOfTheChosenType) {
+    const std::string text = bytes({0x80, 0x81, 0x00});
+    // In the speech group the second row opens the forms of 0x01; its first row is type 4.
+    const std::string got = edit(text, "key Right\nkey Ctrl\nkey Down\nkey Z\nkey Z\ntype a\nkey Esc\n", 1);
+    const std::string code = controldefault(4);
+    ASSERT_EQ(code.size(), 3u);
+    EXPECT_EQ(hexof(got), hexof(bytes({0x80}) + code + bytes({0x8A, 0x81, 0x00})));
+}
+
+// Without typenames a typed key still inserts its byte, with a warning.
+TEST_F(TypingEditor, TypingWithTypenamesOffWarns) {
+    g.typenames = 0;
+    EXPECT_EQ(hexof(edit(bytes({0x00}), "type a\nkey Esc\n")), hexof(bytes({0x8A, 0x00})));
+    EXPECT_TRUE(console("warning: enacting type cmd but #typenames is off"));
+}
+
+// A speech text of 31 display lines is walked to its end and back, by keys
+// and by the scroll bars; at every pass one cursor shows on a visible row.
+TEST_F(TypingEditor, ScrollingKeepsTheCursorVisible) {
+    const std::string text = lines(30);
+    struct Case {
+        const char* what;
+        std::string input, want;
+        bool up, down;
+    };
+    const std::string endtyped = text.substr(0, text.size() - 1) + bytes({0x8A, 0x00});
+    const std::string downbar = times("click 140 220\n", 30), upbar = times("click 140 66\n", 30);
+    const Case cases[] = {
+        {"Down to the end", "key Down 40\ntype a\nkey Esc\n", endtyped, true, false},
+        {"Down to the end and Up back", "key Down 40\nkey Up 40\ntype a\nkey Esc\n", bytes({0x8A}) + text, false,
+         true},
+        {"Right to the end and Left back", "key Right 100\nkey Left 100\ntype a\nkey Esc\n", bytes({0x8A}) + text,
+         false, true},
+        // The bar moves the cursor only when its row would leave the field.
+        {"the scroll-down bar to the end", downbar + "key Down 10\ntype a\nkey Esc\n", endtyped, true, false},
+        {"down by the bar and back up by it", downbar + upbar + "key Up 10\ntype a\nkey Esc\n",
+         bytes({0x8A}) + text, false, true},
+    };
+    for (const Case& c : cases) {
+        const std::string& input = c.input;
+        int passes = 0, bad = 0;
+        EXPECT_EQ(hexof(edit(text, input, 1, 1,
+                             [&] {
+                                 int col = -1, row = -1;
+                                 ++passes;
+                                 if (cursors(col, row) != 1) ++bad;
+                                 if (qvtest::showstext(frame, "  Pagination  ", 88, 124, g.dialogtextcolour)) ++bad;
+                             })),
+                  hexof(c.want))
+            << c.what;
+        EXPECT_GT(passes, 40) << c.what;
+        EXPECT_EQ(bad, 0) << c.what;
+        EXPECT_EQ(scrollupbar(), c.up) << c.what;
+        EXPECT_EQ(scrolldownbar(), c.down) << c.what;
+    }
+    EXPECT_FALSE(consolehas("linebyte not prepared"));
+    EXPECT_FALSE(consolehas("stringplace exceeds"));
+}
+
+// Down on the last visible row scrolls only while more text follows; Up on
+// row 0 scrolls back and brings the line above into view.
+TEST_F(TypingEditor, DownScrollsOnlyWhileMoreFollows) {
+    const std::string text = lines(12);
+    int col = -1, row = -1;
+    edit(text, "key Down 8\nkey Esc\n", 1);
+    EXPECT_EQ(cursors(col, row), 1);
+    EXPECT_EQ(row, 8);
+    EXPECT_FALSE(scrollupbar());
+    edit(text, "key Down 9\nkey Esc\n", 1);
+    EXPECT_EQ(cursors(col, row), 1);
+    EXPECT_EQ(row, 8);
+    EXPECT_TRUE(scrollupbar());
+    edit(text, "key Down 9\nkey Up 8\nkey Esc\n", 1);
+    EXPECT_EQ(cursors(col, row), 1);
+    EXPECT_EQ(row, 0);
+    EXPECT_TRUE(scrollupbar());
+    edit(text, "key Down 9\nkey Up 9\nkey Esc\n", 1);
+    EXPECT_EQ(cursors(col, row), 1);
+    EXPECT_EQ(row, 0);
+    EXPECT_FALSE(scrollupbar());
+    // 13 display lines: four lines below the field scroll, no more.
+    edit(text, "key Down 30\nkey Esc\n", 1);
+    EXPECT_EQ(cursors(col, row), 1);
+    EXPECT_EQ(row, 8);
+    EXPECT_FALSE(scrolldownbar());
+    edit(text, "key Down 30\nkey Up 8\nkey Esc\n", 1);
+    EXPECT_EQ(cursors(col, row), 1);
+    EXPECT_EQ(row, 0);
+    EXPECT_TRUE(scrollupbar());
+}
+
+// Any change on the configuration screen puts the view on the first line
+// and the cursor on byte 0; a refused or cancelled entry does not.
+TEST_F(TypingEditor, ConfigurationChangesRestartTheView) {
+    const std::string text = lines(30);
+    const std::string atstart = bytes({0x8A}) + text;
+    // Twelve lines down: the cursor on line 12's first byte, four lines scrolled.
+    const std::string atline12 = text.substr(0, 36) + bytes({0x8A}) + text.substr(36);
+    struct Case {
+        const char* what;
+        std::string config;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"Wrap switched twice", "key Z\nkey Z\nkey Esc\n", true},
+        {"Wrap by a click", "click 175 103\nkey Esc\n", true},
+        {"Width entered, the same as before", "key Down\nkey Z\ntype 18\nkey Enter\nkey Esc\n", true},
+        {"Width 25 refused", "key Down\nkey Z\ntype 25\nkey Enter\nkey Esc\n", false},
+        {"Width 0 refused", "key Down\nkey Z\ntype 0\nkey Enter\nkey Esc\n", false},
+        {"Width entry cancelled", "key Down\nkey Z\nkey Esc\nkey Esc\n", false},
+        {"Inset 3", "key Down 2\nkey Enter\ntype 3\nkey Enter\nkey Esc\n", true},
+        {"Inset 20 refused", "key Down 2\nkey Z\ntype 20\nkey Enter\nkey Esc\n", false},
+        {"DTE frames", "key Down 4\nkey Z\nkey Esc\n", true},
+        {"Control frames", "key Down 5\nkey Z\nkey Esc\n", true},
+        {"Edit new controls", "key Down 6\nkey Z\nkey Esc\n", true},
+        {"Edit new controls by a click", "click 170 200\nclick 110 75\n", true},
+        {"the hand stops at the last row", "key Down 9\nkey Up\nkey Z\nkey Esc\n", true},
+        {"nothing but moves", "key Down 3\nkey Up 5\nkey Esc\n", false},
+        {"a click beside the rows", "click 150 103\nkey Esc\n", false},
+        {"closing the window", "key Z\nclose\n", true},
+    };
+    for (const Case& c : cases) {
+        const bool closes = c.config.find("close") != std::string::npos;
+        const std::string input = "key Down 12\nkey Tab\n" + c.config + (closes ? "" : "type a\nkey Esc\n");
+        const std::string got = edit(text, input, 1);
+        if (closes) {
+            EXPECT_EQ(hexof(got), hexof(text)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(hexof(got), hexof(c.changed ? atstart : atline12)) << c.what;
+        EXPECT_EQ(scrollupbar(), !c.changed) << c.what;
+    }
+    // With usesdte off the DTE frames row cannot be switched.
+    g.usesdte = 0;
+    EXPECT_EQ(hexof(edit(text, "key Down 12\nkey Tab\nkey Down 4\nkey Z\nkey Esc\ntype a\nkey Esc\n", 1)),
+              hexof(atline12));
+}
+
+// The configuration screen shows the settings it was handed and gives back
+// what was changed.
+TEST_F(TypingEditor, ConfigurationScreenShowsAndSetsItsRows) {
+    TypingSettings s;
+    s.width = 18;
+    s.wrap = 1;
+    s.inset = 7;
+    g.usesdte = 0;
+    EXPECT_EQ(runscreen("key Esc\n", [&] { return typingconfig(s, 1, 1, texts); }), 0);
+    platform::GridData shot = qvtest::shown();
+    EXPECT_TRUE(qvtest::showstext(shot, "   Exit   ", 104, 72, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(shot, "18", 172, 116, g.fieldtextcolour));
+    EXPECT_TRUE(qvtest::showstext(shot, " 7", 172, 132, g.fieldtextcolour));
+    EXPECT_TRUE(qvtest::showstext(shot, " Leading text ", 92, 148, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showsbox(shot, g.onglyph, 172, 100, g.togglecolour, g.togglemarkcolour));
+    EXPECT_TRUE(qvtest::showsbox(shot, g.offglyph, 172, 164, g.toggleunknowncolour, g.togglemarkcolour));
+    EXPECT_TRUE(qvtest::showsbox(shot, g.offglyph, 172, 180, g.togglecolour, g.togglemarkcolour));
+    EXPECT_TRUE(qvtest::showstext(shot, " esc:exit", 0, 280, g.helplinetextcolour));
+
+    g.usesdte = 1;
+    EXPECT_EQ(runscreen("key Z\nkey Down\nkey Z\ntype 9\nkey Enter\nkey Down\nkey Z\ntype 19\nkey Enter\n"
+                        "key Down 2\nkey Z\nkey Down\nkey Z\nkey Down\nkey Z\nkey Esc\n",
+                        [&] { return typingconfig(s, 1, 1, texts); }),
+              1);
+    EXPECT_EQ(s.wrap, 0);
+    EXPECT_EQ(s.width, 9);
+    EXPECT_EQ(s.inset, 19);
+    EXPECT_EQ(s.dteframes, 1);
+    EXPECT_EQ(s.ctrlframes, 1);
+    EXPECT_EQ(s.editnew, 1);
+    shot = qvtest::shown();
+    EXPECT_TRUE(qvtest::showstext(shot, " 9", 172, 116, g.fieldtextcolour));
+    EXPECT_TRUE(qvtest::showsbox(shot, g.onglyph, 172, 164, g.togglecolour, g.togglemarkcolour));
+}
+
+// ---- the way out, with a format whose dual-tile kinds sit beside n and f codes
+
+class TypingEditorDualTiles : public TypingEditor {
+protected:
+    void SetUp() override {
+        TypingEditor::SetUp();
+        qvtest::writefile(dir.file("fconfig.txt"), std::string("formatfile=codec.txt\n"));
+        qvtest::writefile(dir.file("codec.txt"), std::string(qvtest::dualtileformat));
+        ASSERT_EQ(readconfig(), 0);
+        qvtest::setdualpair(img, 0x50, 0x80, 0x81);
+        qvtest::setdualpair(img, 0xC0, 0x82, 0x83);
+        loadimage(img);
+    }
+};
+
+TEST_F(TypingEditorDualTiles, BackOffersTheCompressionOnlyWhenShorter) {
+    const std::string pairs = bytes({0x80, 0x81, 0x70, 0x82, 0x83, 0x00});
+    const std::string packed = bytes({0x50, 0x70, 0xC0, 0x00});
+    const std::string nopair = bytes({0x81, 0x80, 0x70, 0x00});
+    struct Case {
+        const char* what;
+        std::string text, input, want;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"Yes gives the compressed text", pairs, "key Esc\nkey Enter\n", packed, true},
+        {"Z on Yes too", pairs, "click 40 40\nkey Z\n", packed, true},
+        {"No gives the plain text", pairs, "key Esc\nkey Right\nkey Enter\n", pairs, true},
+        {"Esc on the question counts as No", pairs, "key Esc\nkey Esc\n", pairs, true},
+        {"a closed window: no question, the plain text", pairs, "close\n", pairs, false},
+        {"the question closed by the window", pairs, "key Esc\nclose\n", pairs, true},
+        {"nothing to compress: no question", nopair, "key Esc\n", nopair, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hexof(edit(c.text, c.input)), hexof(c.want)) << c.what;
+        EXPECT_EQ(qvtest::showstext(qvtest::shown(), "  Apply DTE?  ", 88, 124, g.dialogtextcolour), c.asked)
+            << c.what;
+    }
+    g.usesdte = 0;
+    EXPECT_EQ(hexof(edit(pairs, "key Esc\n")), hexof(pairs));
+}
+
+}  // namespace
