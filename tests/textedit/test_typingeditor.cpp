@@ -150,6 +150,19 @@ TEST_F(TypingEditor, Commands) {
     EXPECT_FALSE(consolehas("typenames is off"));
 }
 
+// The screen around the field: its two buttons and four help lines.
+TEST_F(TypingEditor, ShowsButtonsAndHelpLines) {
+    edit(bytes({0x80, 0x00}), "key Esc\n");
+    EXPECT_TRUE(qvtest::showstext(frame, "   Back   ", 32, 36, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(frame, "  Config  ", 128, 36, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(frame, " type text with keyboard", 0, 256, g.helplinetextcolour));
+    EXPECT_TRUE(qvtest::showstext(frame, " arrows:move  LMB:select  tab:config", 0, 264, g.helplinetextcolour));
+    EXPECT_TRUE(qvtest::showstext(frame, " esc:back  enter:newline  backspace", 0, 272, g.helplinetextcolour));
+    EXPECT_TRUE(qvtest::showstext(frame, " insert:add byte  ctrl:add control", 0, 280, g.helplinetextcolour));
+    EXPECT_EQ(frame.at(20, 20), colour(g.panelcolour));
+    EXPECT_EQ(frame.at(5, 5), colour(g.backgroundcolour));
+}
+
 // Ctrl inserts the chosen type's new bytes at the cursor and moves past them.
 TEST_F(TypingEditor, CtrlInsertsTheDefaultOfTheChosenType) {
     const std::string text = bytes({0x80, 0x81, 0x00});
@@ -158,6 +171,58 @@ TEST_F(TypingEditor, CtrlInsertsTheDefaultOfTheChosenType) {
     const std::string code = controldefault(4);
     ASSERT_EQ(code.size(), 3u);
     EXPECT_EQ(hexof(got), hexof(bytes({0x80}) + code + bytes({0x8A, 0x81, 0x00})));
+}
+
+// Insert opens the character picker on the byte last typed or picked (0 at
+// first, so the picker can still insert the closing byte on purpose).
+TEST_F(TypingEditor, InsertPicksFromTheLastCode) {
+    const std::string ab = bytes({0x80, 0x81, 0x00});
+    struct Case {
+        const char* what;
+        std::string input, want;
+    };
+    const Case cases[] = {
+        {"after a typed key", "type a\nkey Insert\nkey Right\nkey Z\nkey Esc\n", bytes({0x8A, 0x8B, 0x80, 0x81, 0x00})},
+        {"after a picked byte", "key Insert\nkey Down\nkey Z\nkey Insert\nkey Down\nkey Enter\nkey Esc\n",
+         bytes({0x10, 0x20, 0x80, 0x81, 0x00})},
+        {"at entry on 0x00", "key Right\nkey Insert\nkey Z\nkey Esc\n", bytes({0x80, 0x00, 0x81, 0x00})},
+        {"a cancelled picker inserts nothing", "type b\nkey Insert\nkey Esc\nkey Esc\n", bytes({0x8B, 0x80, 0x81, 0x00})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hexof(edit(ab, c.input)), hexof(c.want)) << c.what;
+}
+
+// " Leading text " sets the inset to the column at which the chosen text
+// hands over to the edited one; the cursor then starts there.
+TEST_F(TypingEditor, LeadingTextSetsTheInset) {
+    texts = TextTable(size_t(g.stextlast) + 1);
+    for (int id = g.stextfirst; id <= g.stextlast; ++id) texts[size_t(id)] = bytes({0x80, 0x00});
+    const std::string glyphs5(5, char(0x82)), glyphs20(20, char(0x82));
+    struct Case {
+        const char* what;
+        std::string leading, config;
+        int inset;
+    };
+    const Case cases[] = {
+        {"a speech response to the text", glyphs5 + bytes({0x01, 0x00, 0x21, 0x00}), "", 5},
+        {"a citation of the text", glyphs5 + bytes({0x82, 0x02, 0x09, 0x21, 0x00}), "", 6},
+        {"past the width with wrap on", glyphs20 + bytes({0x01, 0x00, 0x21, 0x00}), "", 2},
+        {"with wrap off", glyphs20 + bytes({0x01, 0x00, 0x21, 0x00}), "key Z\n", 20},
+        {"a text that does not name it: its end", glyphs5 + bytes({0x82, 0x82, 0x00}), "", 7},
+    };
+    for (const Case& c : cases) {
+        texts[0x20] = c.leading;
+        // The chooser opens on the edited text 0x21; Up takes 0x20.
+        edit(bytes({0x80, 0x00}), "key Tab\n" + c.config + "key Down 3\nkey Z\nkey Up\nkey Z\nkey Esc\nkey Esc\n", 1, 0x21);
+        int col = -1, row = -1;
+        EXPECT_EQ(cursors(col, row), 1) << c.what;
+        EXPECT_EQ(col, c.inset) << c.what;
+        EXPECT_EQ(row, 0) << c.what;
+    }
+    // A cancelled chooser keeps the inset.
+    edit(bytes({0x80, 0x00}), "key Tab\nkey Down 3\nkey Z\nkey Esc\nkey Esc\nkey Esc\n", 1, 0x21);
+    int col = -1, row = -1;
+    EXPECT_EQ(cursors(col, row), 1);
+    EXPECT_EQ(col, 0);
 }
 
 // Without typenames a typed key still inserts its byte, with a warning.
