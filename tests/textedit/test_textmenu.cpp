@@ -104,28 +104,42 @@ TEST_F(TextMenu, WaysOut) {
 
 // A click chooses the entry of the 120 x 24 cell under it, the gaps beside
 // and below the button included, without moving the hand; the fight-text
-// entry shows it by its question over texts that share bytes. Clicks outside
-// the cells, and beside the Exit button, do nothing.
+// entry shows it by its question over texts that share bytes, the speech and
+// menu entries by their table. Clicks outside the cells, and beside the Exit
+// button, do nothing.
 TEST_F(TextMenu, ClickCellsIncludeTheGaps) {
     img = qvtest::TestImage();
     qvtest::puttexttables(img);
     qvtest::putsharedfighttexts(img);
+    enum Opens { nothing, fightquestion, table };
     struct Case {
         int x, y;
-        bool fight;
+        Opens opens;
     };
     const Case cases[] = {
-        {32, 120, true},  {135, 135, true}, {136, 130, true},  {151, 143, true}, {100, 140, true},
-        {31, 130, false}, {60, 95, false}, {152, 130, false}, {95, 70, false},
-        {192, 70, false}, {160, 216, false}, {272, 100, false},
+        {32, 120, fightquestion}, {135, 135, fightquestion}, {136, 130, fightquestion},
+        {151, 143, fightquestion}, {100, 140, fightquestion},
+        // The speech cell at its right and bottom gaps, the menu cell below
+        // its button.
+        {151, 119, table}, {135, 112, table}, {40, 163, table}, {151, 167, table},
+        {31, 130, nothing}, {60, 95, nothing}, {152, 130, nothing}, {95, 70, nothing},
+        {192, 70, nothing}, {160, 216, nothing}, {272, 100, nothing},
     };
     for (const Case& c : cases) {
         std::string click = "click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n";
         std::remove(shotfile().c_str());
-        // Yes to the question drops the texts and the menu shows again.
-        run(click + "SHOT\n" + (c.fight ? "key Z\n" : "") + "key Esc\n");
+        // Yes to the question drops the texts and the menu shows again; Esc
+        // leaves an unchanged table.
+        run(click + "SHOT\n" + (c.opens == fightquestion ? "key Z\n" : c.opens == table ? "key Esc\n" : "") +
+            "key Esc\n");
         platform::GridData s = shot();
-        EXPECT_EQ(showsdialog(s, "Texts overlap!", "Advanced edit?", 92, 88), c.fight) << c.x << " " << c.y;
+        EXPECT_EQ(showsdialog(s, "Texts overlap!", "Advanced edit?", 92, 88), c.opens == fightquestion)
+            << c.x << " " << c.y;
+        EXPECT_EQ(showstext(s, "used:", 16, 16, g.paneltextcolour), c.opens == table) << c.x << " " << c.y;
+        if (c.opens != fightquestion) {
+            EXPECT_EQ(showstext(s, "   Speech    ", 36, 100, g.buttontextcolour), c.opens == nothing)
+                << c.x << " " << c.y;
+        }
         EXPECT_EQ(workingcopy(), img.bytes) << c.x << " " << c.y;
     }
 }
