@@ -89,6 +89,10 @@ private:
             cell(Glyph, b);
             for (int i = charwidth(b, kind_) - 1; i > 0; --i) cell(Square, 0);
             return;
+        case 0x32: case 0x35: case 0x3D:
+            // Their label glyph, whatever kind the font matrix gives them.
+            cell(Glyph, b);
+            return;
         default: break;
         }
         const int rk = runekind(b);

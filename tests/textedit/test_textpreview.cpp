@@ -64,6 +64,25 @@ protected:
             EXPECT_TRUE(tileat(cellx(places[i].col), celly(places[i].row), first + int(i)))
                 << what << ": glyph " << i << " at column " << places[i].col << " row " << places[i].row;
     }
+    // Every pixel of the display area: the glyphs of glyphs(n) at their places
+    // over the text block of width (shade 0) in the shade 1 area, nothing else.
+    void expectarea(const std::vector<Place>& places, int width, const std::string& what, int first = 0x80) const {
+        const int margin = (20 - width) / 2;
+        int wrong = 0;
+        for (int y = 88; y <= 239; ++y)
+            for (int x = 64; x <= 223; ++x) {
+                const int col = (x - 64) / 8;
+                platform::Colour want = colour(gameshade(col >= margin && col < margin + width ? 0 : 1));
+                for (size_t i = 0; i < places.size(); ++i) {
+                    const int gx = cellx(places[i].col), gy = celly(places[i].row);
+                    if (x >= gx && x < gx + 8 && y >= gy && y < gy + 8) {
+                        const int t = first + int(i);
+                        want = platform::getPoint(g.glyphcachegrid, 8 * (t % 16) + x - gx, 8 * (t / 16) + y - gy);
+                    }
+                }
+                if (pixel(x, y) != want && ++wrong == 1) ADD_FAILURE() << what << ": pixel " << x << "," << y;
+            }
+    }
     bool downbutton() const { return qvtest::showsbox(qvtest::shown(), g.downglyph, 140, 240, g.scrollcolour, g.scrollarrowcolour); }
     bool upbutton() const { return qvtest::showsbox(qvtest::shown(), g.upglyph, 140, 80, g.scrollcolour, g.scrollarrowcolour); }
     bool label(const std::string& s, int col, int row) const {
@@ -91,6 +110,8 @@ TEST_F(TextPreview, LinesWrapAndInsetPlaceTheGlyphs) {
         int kind;
         const char* input;
         std::vector<Place> places;
+        int width = 18;      // the text block shown
+        bool whole = true;   // the glyphs are all the display area shows
     };
     std::vector<Place> nowrap, wrapped, inset;
     for (int i = 0; i < 25; ++i) {
@@ -108,11 +129,11 @@ TEST_F(TextPreview, LinesWrapAndInsetPlaceTheGlyphs) {
         {"inset only on the first line", std::string("\x80\x0D\x81"), 1, "click 200 64\ntype 3\nkey Enter\nkey Esc",
          {{4, 0}, {1, 2}}},
         {"0x0A one row, 0x3B four", "\x80\x0A\x81\x3B\x82", 1, "key Esc", {{1, 0}, {1, 1}, {1, 5}}},
-        {"width 20: margin 0", glyphs(3), 1, "key Z\ntype 20\nkey Enter\nkey Esc", {{0, 0}, {1, 0}, {2, 0}}},
+        {"width 20: margin 0", glyphs(3), 1, "key Z\ntype 20\nkey Enter\nkey Esc", {{0, 0}, {1, 0}, {2, 0}}, 20},
         {"width 1: margin 9, wrap after each glyph", glyphs(3), 1, "click 200 32\ntype 1\nkey Enter\nkey Esc",
-         {{9, 0}, {9, 2}, {9, 4}}},
-        {"width 1 without wrap", glyphs(3), 0, "key Z\ntype 1\nkey Enter\nkey Esc", {{9, 0}, {10, 0}, {11, 0}}},
-        {"a window break", std::string("\x80\x14\x81\x01\x05\x00\x82", 7), 1, "key Esc", {{1, 0}, {1, 4}, {1, 8}}},
+         {{9, 0}, {9, 2}, {9, 4}}, 1},
+        {"width 1 without wrap", glyphs(3), 0, "key Z\ntype 1\nkey Enter\nkey Esc", {{9, 0}, {10, 0}, {11, 0}}, 1},
+        {"a window break", std::string("\x80\x14\x81\x01\x05\x00\x82", 7), 1, "key Esc", {{1, 0}, {1, 4}, {1, 8}}, 18, false},
         {"controls without width", "\x80\x02\x01\x02\x11\x03\x04\x12\x05\x06\x16\x07\x81", 1, "key Esc",
          {{1, 0}, {2, 0}}},
         // The settings refuse values outside their ranges and cancelled entries.
@@ -124,6 +145,7 @@ TEST_F(TextPreview, LinesWrapAndInsetPlaceTheGlyphs) {
     for (const Case& c : cases) {
         preview(c.text, c.kind, c.input);
         expectglyphs(c.places, c.what);
+        if (c.whole) expectarea(c.places, c.width, c.what);
     }
 }
 
@@ -262,6 +284,12 @@ TEST_F(TextPreviewDualTiles, DualTileCodesTakeTwoCells) {
     preview(glyphs(17) + "\x51", 1, "key Esc");
     EXPECT_TRUE(tileat(cellx(18), celly(0), 0x90));
     EXPECT_TRUE(tileat(cellx(1), celly(2), 0x91));
+    // 0x32 and 0x35 take one cell with their label glyph even where the font
+    // matrix gives them a dual-tile kind.
+    g.fontmatrix[0x32] = uint8_t(g.kinddte1);
+    g.fontmatrix[0x35] = uint8_t(g.kinddte2);
+    preview(std::string("\x32\x10\x35\x01\x02\x80", 6), 1, "key Esc");
+    EXPECT_TRUE(tileat(cellx(3), celly(0), 0x80));
 }
 
 }  // namespace

@@ -115,6 +115,17 @@ TEST_F(TypeText, OpensOnAnEmptyAreaWithTheInsetShaded) {
     EXPECT_TRUE(plain(cellx(0), 76, 1, 8, 152));
     EXPECT_TRUE(plain(cellx(4), 100, 0, 8 * 15, 127));
     EXPECT_TRUE(plain(cellx(19), 76, 1, 8, 152));
+    // And nothing else in the whole text area: shade 1 outside columns 1..18,
+    // shade 0 inside, the three boxes and the cursor line.
+    int wrong = 0;
+    for (int y = 76; y <= 227; ++y)
+        for (int x = 64; x <= 223; ++x) {
+            const int col = (x - 64) / 8, row = (y - 84) / 8, dx = (x - 64) % 8, dy = (y - 84) % 8;
+            int want = gameshade(col >= 1 && col <= 18 ? 0 : 1);
+            if (y >= 84 && row == 0 && col >= 1 && col <= 3 && dx >= 1 && dy >= 1) want = gameshade(2);
+            if (y == celly(0) + 9 && col == 4) want = g.entrycursorcolour;
+            if (pixel(x, y) != colour(want) && ++wrong == 1) ADD_FAILURE() << "pixel " << x << "," << y;
+        }
     platform::GridData d = qvtest::shown();
     EXPECT_TRUE(qvtest::showstext(d, "18", 200, 28, g.fieldtextcolour));
     EXPECT_TRUE(qvtest::showstext(d, " on", 192, 44, g.fieldtextcolour));
