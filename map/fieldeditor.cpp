@@ -358,10 +358,10 @@ int subremap(MapEditorState& s, std::string& workmap, const std::string& instr, 
         f.rebuildwanted = f.renderwanted = f.redrawwanted = false;
         drawpass(f);
         waitinput(1);
-        if (g.quitflag) return 0;
+        if (g.quitflag) return 1;
         const Act a = g.clickgrid ? clickact(f) : keyact(f);
-        if (a == Act::save) return 1;
-        if (a == Act::cancel) return 0;
+        if (a == Act::save) return 0;
+        if (a == Act::cancel) return 1;
         if (a != Act::none) act(f, a);
     }
 }
