@@ -10,9 +10,11 @@
 #include "graphics/graphicsmenu.h"
 #include "graphics/screenfx.h"
 #include "graphics/seqlist.h"
+#include "map/mapeditor.h"
 #include "map/names.h"
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
+#include "rooms/maphook.h"
 #include "rooms/names.h"
 #include "rooms/roomsmenu.h"
 #include "tables/meatmenu.h"
@@ -56,6 +58,9 @@ void wirescreens() {
     e.mutationmenu = [] { mutationmenu(); };
     e.soundmenu = [] { soundmenu(); };
     e.meatmenu = [] { meatmenu(); };
+    mapeditorhook() = [](std::string& map, long origlen, long total, long space, int roomid) {
+        return editmap(map, origlen, total, space, roomid);
+    };
 }
 
 }  // namespace qv
