@@ -15,9 +15,9 @@ namespace qv {
 // drawn again after each tileset chooser). workmap: on entry the whole map
 // with instr at index ecid of its split list (a copy of the editor's map for
 // Edit; for Insert and Add the map with the new instruction in place); on
-// return the working map as last rebuilt. Returns 1 when the user saved (the
-// caller adopts workmap and marks the map edited), 0 when cancelled (Esc,
-// Cancel or a closed window).
+// return the working map as last rebuilt. Like the other editors: 0 saved
+// (the caller adopts workmap and marks the map edited), 1 cancelled (Esc,
+// Cancel or a closed window; the caller drops workmap).
 int subremap(MapEditorState& s, std::string& workmap, const std::string& instr, int ecid);
 
 }  // namespace qv
