@@ -9,7 +9,9 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "map/fieldeditor.h"
+#include "map/mapconfig.h"
 #include "map/mapops.h"
+#include "map/maptidy.h"
 #include "platform/platform.h"
 #include "rooms/roomcanvas.h"
 #include "rooms/roomrecords.h"
@@ -158,13 +160,6 @@ enum class Act {
     cursorright, details, trace, leavemini, jump, showfield, listend, large, save, cancel, moved
 };
 
-// The configuration screen and the tidy.
-void tidymapstate(MapEditorState& s) { (void)s; }
-bool mapconfigzoom(MapEditorState& s) {
-    (void)s;
-    return false;
-}
-
 // The delete step on index d of the split list.
 void deletestep(MapEditorState& s, int d) {
     if (deletemapstep(s.map, s.split, d)) s.edited = 1;
@@ -172,7 +167,7 @@ void deletestep(MapEditorState& s, int d) {
 
 // Runs the field editor on instr at index; a saved edit becomes the map.
 void runfieldeditor(MapEditorState& s, std::string working, const std::string& instr, int index) {
-    if (subremap(s, working, instr, index) == 1) {
+    if (subremap(s, working, instr, index) == 0) {
         s.map = working;
         s.edited = 1;
     }
@@ -202,7 +197,7 @@ void rebuildmapeditor(MapEditorState& s) {
 }
 
 void rendermapeditor(MapEditorState& s) {
-    if (s.autotidy) tidymapstate(s);
+    if (s.autotidy) tidymap(s);
     s.split.clear();
     decodemap(s.map, s.tilegrid, s.ownergrid, s.split, s.showflag ? s.showstep : -1);
     drawmapcells(s, s.showflag ? s.showstep : -2);
@@ -351,7 +346,7 @@ int act(MapEditorState& s, Act a, int rowoff, int coloff) {
         break;
     }
     case Act::config:
-        if (mapconfigzoom(s)) platform::consoleLine("zoom edit not ready");
+        if (editmapconfig(s) == mapconfigzoom) platform::consoleLine("zoom edit not ready");
         s.rebuildwanted = true;
         break;
     case Act::focus:
