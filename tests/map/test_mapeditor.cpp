@@ -2,6 +2,7 @@
 // then the manager's Save, checked byte for byte on the working copy (the
 // map's bytes, the moved map's room pointers, nothing else); reading a map
 // and saving it unchanged; the over-full space; the ways out.
+#include "frame/mainmenu.h"
 #include "frame/values.h"
 #include "tests/fixtures/screen.h"
 #include "tests/map/mapeditorimage.h"
@@ -58,6 +59,8 @@ TEST_F(MapEditorMenus, EditsReachTheImageThroughBothSaves) {
         {"add by a click one cell up-left of the cursor", first,
          "key Tab\nkey Right 3\nkey Down 2\nclick 170 110\nkey Enter\n",
          first.substr(0, 8) + bytesof({0x40, 0x04, 0x20, 0x41, 0x80, 0xFF})},
+        {"clear all on the configuration screen", first, "key K\nkey Backspace\nkey Z\n", bytesof({0xFF})},
+        {"clear all answered No", first, "key K\nkey Backspace\nkey Esc\nkey Esc\n", first},
     };
     for (const Case& c : cases) {
         MapEditorImage img(c.start, second, 19);
@@ -70,12 +73,50 @@ TEST_F(MapEditorMenus, EditsReachTheImageThroughBothSaves) {
     }
 }
 
+TEST_F(MapEditorMenus, AutoTidyAtTheFirstRenderDeletesTheHiddenStep) {
+    g.mapautodel = 1;
+    const std::string hidden = bytesof({0x01, 0x00, 0x00, 0x02, 0x00, 0x00, 0xFF});
+    MapEditorImage img(hidden, second, 19);
+    loadimage(img.m.img);
+    const std::string f = dir.file("tidy.bmp");
+    // The notice at once, OK, then Save at once: the tidy set edited.
+    run(throughmaps("shot " + f + "\nkey Z\nkey Enter\n", "key Enter\n"));
+    EXPECT_TRUE(qvtest::showsdialog(qvtest::readshot(f), "  Redundant   ", "steps deleted ", 92, 92));
+    EXPECT_EQ(diffs(workingcopy(), img.saved(bytesof({0x02, 0x00, 0x00, 0xFF})).bytes), "");
+
+    // With nothing more to delete, later renders show no notice: the
+    // cursor moves and a Show step pass through without one.
+    loadimage(img.m.img);
+    run(throughmaps("key Z\nkey V\nkey V\nkey Tab\nkey Right\nkey Esc\nkey Z\n", "key Esc\n"));
+    EXPECT_EQ(diffs(workingcopy(), img.m.img.bytes), "");
+}
+
 TEST_F(MapEditorMenus, ReadingAndSavingUnchangedKeepsEveryByte) {
     g.mapautodel = 0;
     MapEditorImage img(first, second, 19);
     loadimage(img.m.img);
     run(throughmaps("key Tab\nkey Right 4\nkey Tab\nkey Down 2\nkey Enter\n", "key Enter\n"));
     EXPECT_EQ(diffs(workingcopy(), img.m.img.bytes), "");
+}
+
+TEST_F(MapEditorMenus, SaveRomWritesTheEditedMapToTheFile) {
+    MapEditorImage img(first, second, 19);
+    img.m.img.fixchecksum();
+    loadimage(img.m.img);
+    g.currentfile = dir.file("game.gb");
+    img.m.img.save(g.currentfile);
+    g.quitflag = 0;
+    platform::clearInput();
+    // Edit ROM, the edit (Delete) with both Saves, back to the main menu, Save
+    // ROM (the checksum fixed first), over the loaded file, then Quit.
+    script("key Down\nkey Z\n" + throughmaps("key C\nkey Enter\n", "key Enter\n") +
+           "key Down\nkey Z\nkey Z\nkey Z\nkey Z\nkey Down\nkey Z\n");
+    mainmenu();
+    EXPECT_EQ(platform::pendingInputs(), 0u);
+    EXPECT_TRUE(console("quitting main menu"));
+    qvtest::TestImage want = img.saved(bytesof({0x45, 0x0D, 0x10, 0x41, 0x05, 0xFF}));
+    want.fixchecksum();
+    EXPECT_EQ(diffs(qvtest::readbytes(g.currentfile), want.bytes), "");
 }
 
 TEST_F(MapEditorMenus, OverFullSpaceAsksAndTheManagerRefuses) {
