@@ -8,6 +8,10 @@
 #include "frame/listedit.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "map/fieldeditor.h"
+#include "map/mapconfig.h"
+#include "map/mapops.h"
+#include "map/maptidy.h"
 #include "platform/platform.h"
 #include "rooms/roomcanvas.h"
 #include "rooms/roomrecords.h"
@@ -23,29 +27,6 @@ constexpr int stripwidth = canvascell * metatilecount;   // 512
 // Where the map view lies and where its cursor cell shows.
 constexpr int viewx = 108, viewy = 60, vieww = 160, viewh = 144;
 constexpr int cursorpx = 180, cursorpy = 124;
-
-// The new instruction of Insert and Add: a 1 x 1 solid block of metatile 0
-// at (y, x), alternative metatile 0.
-std::string newblock(int y, int x) {
-    std::string s(5, '\0');
-    s[0] = char(0x40);
-    s[1] = char(4 * y + ((x >> 4) & 3));
-    s[2] = char((x & 15) << 4);
-    s[3] = char(0x41);
-    s[4] = char(0x80);
-    return s;
-}
-
-// The split list joined in order, with extra placed before element at (none
-// when at is -1) and element skip left out (none when skip is -1).
-std::string joined(const std::vector<std::string>& split, int at, const std::string& extra, int skip) {
-    std::string out;
-    for (size_t k = 0; k <= split.size(); ++k) {
-        if (int(k) == at) out += extra;
-        if (k < split.size() && int(k) != skip) out += split[k];
-    }
-    return out;
-}
 
 int floordiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -179,28 +160,14 @@ enum class Act {
     cursorright, details, trace, leavemini, jump, showfield, listend, large, save, cancel, moved
 };
 
-// The screens and steps of the field editor and the configuration screen.
-int mapfieldeditor(MapEditorState& s, std::string& working, const std::string& instr, int index) {
-    (void)s, (void)working, (void)instr, (void)index;
-    return 0;
-}
-void tidymapstate(MapEditorState& s) { (void)s; }
-bool mapconfigzoom(MapEditorState& s) {
-    (void)s;
-    return false;
-}
-void deletemapstep(MapEditorState& s, int d) {
-    if (d == s.endindex()) {
-        platform::consoleLine("warning: maxcmd delete");
-        return;
-    }
-    s.map = joined(s.split, -1, std::string(), d);
-    s.edited = 1;
+// The delete step on index d of the split list.
+void deletestep(MapEditorState& s, int d) {
+    if (deletemapstep(s.map, s.split, d)) s.edited = 1;
 }
 
 // Runs the field editor on instr at index; a saved edit becomes the map.
 void runfieldeditor(MapEditorState& s, std::string working, const std::string& instr, int index) {
-    if (mapfieldeditor(s, working, instr, index) == 0) {
+    if (subremap(s, working, instr, index) == 0) {
         s.map = working;
         s.edited = 1;
     }
@@ -219,16 +186,6 @@ void placeonlist(MapEditorState& s, int i) {
 
 }  // namespace
 
-std::string endedmap(const std::string& map) {
-    MapGrid tiles{}, owner{};
-    std::vector<std::string> split;
-    decodemap(map, tiles, owner, split, -1);
-    std::string out = joined(split, -1, std::string(), -1);
-    if (split.empty() || split.back().empty() || mapinstrtype(static_cast<unsigned char>(split.back()[0])) != mapendtype)
-        out += char(mapendbyte);
-    return out;
-}
-
 void rebuildmapeditor(MapEditorState& s) {
     showworking();
     readmaptiles(s);
@@ -240,7 +197,7 @@ void rebuildmapeditor(MapEditorState& s) {
 }
 
 void rendermapeditor(MapEditorState& s) {
-    if (s.autotidy) tidymapstate(s);
+    if (s.autotidy) tidymap(s);
     s.split.clear();
     decodemap(s.map, s.tilegrid, s.ownergrid, s.split, s.showflag ? s.showstep : -1);
     drawmapcells(s, s.showflag ? s.showstep : -2);
@@ -371,28 +328,25 @@ int act(MapEditorState& s, Act a, int rowoff, int coloff) {
         break;
     case Act::insert:
         if (s.inlist(i)) {
-            std::string instr = newblock(0, 0);
-            runfieldeditor(s, joined(s.split, i, instr, -1), instr, i);
+            std::string instr = newmapblock(0, 0);
+            runfieldeditor(s, joininserting(s.split, i, instr), instr, i);
         }
         break;
     case Act::remove:
         if (s.isinstruction(i)) {
-            deletemapstep(s, i);
+            deletestep(s, i);
             s.renderwanted = true;
         }
         break;
     case Act::add: {
         const int y = s.cursory + rowoff, x = s.cursorx + coloff;
         if (!scroll || y < 0 || y >= maprows || x < 0 || x >= mapcols || s.split.empty()) break;
-        const size_t n = s.split.back().size();
-        std::string instr = newblock(y, x);
-        std::string working = s.map;
-        working.insert(working.size() - std::min(n, working.size()), instr);
-        runfieldeditor(s, working, instr, s.endindex());
+        std::string instr = newmapblock(y, x);
+        runfieldeditor(s, insertbeforeend(s.map, s.split, instr), instr, s.endindex());
         break;
     }
     case Act::config:
-        if (mapconfigzoom(s)) platform::consoleLine("zoom edit not ready");
+        if (editmapconfig(s) == mapconfigzoom) platform::consoleLine("zoom edit not ready");
         s.rebuildwanted = true;
         break;
     case Act::focus:
@@ -499,7 +453,7 @@ int runeditor(MapEditorState& s) {
 
 int editmap(std::string& map, long origlen, long total, long space, int roomid) {
     MapEditorState s;
-    s.map = endedmap(map);
+    s.map = closedmap(map);
     if (g.maplastcmd) {
         lastmapcomp(s.map, s.cursorx, s.cursory);
         clampmappos(s.cursorx, s.cursory);

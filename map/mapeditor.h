@@ -18,11 +18,6 @@ namespace qv {
 // room id outside 0..roommax prints a console warning and gives 1 at once.
 int editmap(std::string& map, long origlen, long total, long space, int roomid);
 
-// The working map the editor starts from: the map's whole instructions up to
-// and including its first END; a map without END gets the END byte appended
-// (a trailing cut-off instruction is dropped).
-std::string endedmap(const std::string& map);
-
 // The editor's passes on its state, apart from the input loop.
 // Rebuild: tilesets read, both strips drawn, the canvas filled; asks a render.
 void rebuildmapeditor(MapEditorState& s);
