@@ -84,7 +84,9 @@ void drawmapview(const MapEditorState& s) {
     }
     if (s.cursory > 0) drawscrollbar(c, 108, 52, 267, 59, g.upglyph, 184);
     if (s.cursory < maprows - 1) drawscrollbar(c, 108, 204, 267, 211, g.downglyph, 184);
-    const int tile = s.tilegrid[size_t(s.cursory)][size_t(s.cursorx)] & 31;
+    // The metatile number as the instruction gave it (a main above 31 shows
+    // as it is, although it draws as its low five bits).
+    const int tile = s.tilegrid[size_t(s.cursory)][size_t(s.cursorx)];
     const int owner = s.ownergrid[size_t(s.cursory)][size_t(s.cursorx)];
     drawtext(c, "X", 196, 28, g.paneltextcolour);
     drawtext(c, hexdigits(s.cursorx, 2), 212, 28, g.paneltextcolour);

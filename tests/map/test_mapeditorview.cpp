@@ -6,6 +6,10 @@
 
 #include "frame/values.h"
 #include "map/mapeditor.h"
+#include "rooms/mapinstr.h"
+#include "rooms/roomrecords.h"
+#include "rooms/schemes.h"
+#include "rooms/structtiles.h"
 #include "platform/platform.h"
 #include "tests/fixtures/maps.h"
 #include "tests/fixtures/screen.h"
@@ -153,6 +157,91 @@ TEST_F(MapEditorView, JumpAndTheShowFieldClampAnInstructionOffTheGrid) {
     EXPECT_TRUE(text("  1", 244, 220, g.fieldtextcolour));
     EXPECT_EQ(edit(map, "click 200 222\ntype 1\nkey Enter\nclick 200 222\nkey Esc\n"), 1);
     EXPECT_TRUE(text("final", 164, 220, g.fieldtextcolour));
+}
+
+TEST_F(MapEditorView, MiniModeShowsTheWholeMapAndOffersOnlyItsOwnKeys) {
+    // Map focus first, then mini through the configuration screen's view row.
+    const std::string mini = "key Tab\nkey K\nkey Down 5\nkey Z\nkey Esc\n";
+    std::string map = casemap(qvtest::casetrace);
+    // The arrows, Z and a click on the map area do nothing in mini mode.
+    EXPECT_EQ(edit(map, mini + "key Right\nkey Down\nkey Z\nclick 180 124\nkey Enter\n"), 0);
+    EXPECT_EQ(map, casemap(qvtest::casetrace));
+    EXPECT_EQ(edit(map, mini + "key Esc\n"), 1);
+    const platform::GridData d = qvtest::shown();
+    const bool hand = cell(108, 68) != cell(108, 100);
+    auto at = [&](int x, int y) { return d.at(x, y); };
+    auto says = [&](const std::string& t, int x, int y) {
+        return qvtest::showstext(d, t, x, y, g.helplinetextcolour);
+    };
+
+    // Every cell a 2 x 2 box at (124 + 2X, 68 + 2Y) in the colour of its
+    // metatile's class in its palette row under the classic scheme.
+    std::vector<std::string> rooms;
+    loadrooms(rooms);
+    std::string sset;
+    readsset(static_cast<unsigned char>(rooms[0][3]), sset);
+    const MetatileClasses cl = tileclasses(g.schemeclassic, sset);
+    MapGrid tiles{}, owners{};
+    std::vector<std::string> split;
+    decodemap(map, tiles, owners, split, -1);
+    int wrong = 0;
+    for (int y = 0; y < maprows; ++y)
+        for (int x = 0; x < mapcols; ++x) {
+            const int t = tiles[size_t(y)][size_t(x)] & 31;
+            const platform::Colour want =
+                colour(g.schemepalettes[size_t(cl.row[t])][size_t(cl.cls[t])]);
+            for (int k = 0; k < 4; ++k)
+                if (d.at(124 + 2 * x + k % 2, 68 + 2 * y + k / 2) != want) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+    // Around the picture the map area keeps its background; no readout and
+    // no scroll buttons; the hand at (108, 68) and mini's help lines.
+    EXPECT_EQ(at(110, 194), colour(g.spritebgcolour));
+    EXPECT_EQ(at(252, 100), colour(g.spritebgcolour));
+    EXPECT_FALSE(qvtest::showstext(d, "X", 196, 28, g.paneltextcolour));
+    EXPECT_EQ(at(102, 62), colour(g.panelcolour));
+    EXPECT_EQ(at(270, 62), colour(g.panelcolour));
+    EXPECT_EQ(at(110, 54), colour(g.panelcolour));
+    EXPECT_EQ(at(110, 206), colour(g.panelcolour));
+    EXPECT_TRUE(hand);
+    EXPECT_TRUE(says(" LMB:select  K:config", 0, 264));
+    EXPECT_TRUE(says(" enter:save  esc:cancel  tab:switch", 0, 272));
+    EXPECT_TRUE(says(" S:return to scroll mode", 0, 280));
+
+    // Tab leaves the map for the list, but the list cannot go back to it.
+    EXPECT_EQ(edit(map, mini + "key Tab\nkey Tab\nkey Esc\n"), 1);
+    EXPECT_TRUE(text(" Z:edit  X:insert  C:delete  V:show", 0, 280, g.helplinetextcolour));
+    // S returns to scroll mode: the readout and the map keys are back.
+    EXPECT_EQ(edit(map, mini + "key S\nkey Esc\n"), 1);
+    EXPECT_TRUE(text("X", 196, 28, g.paneltextcolour));
+    EXPECT_TRUE(text(" Z:add  X:details  C:trace", 0, 280, g.helplinetextcolour));
+}
+
+TEST_F(MapEditorView, TheReadoutShowsTheCursorCell) {
+    struct Case {
+        const char* name;
+        const char* map;
+        const char* keys;
+        const char* x;
+        const char* y;
+        const char* tile;
+        const char* owner;
+    };
+    const Case cases[] = {
+        {"a main above 31 shows whole", "25 00 00 FF", "", "00", "00", "25", "  0"},
+        {"a cell nothing drew", "25 00 00 FF", "key Tab\nkey Right\n", "01", "00", "1E", " -1"},
+        {"the second instruction's cell", "25 00 00 05 0D 10 FF", "key Tab\nkey Right 17\nkey Down 3\n", "11",
+         "03", "05", "  1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string map = hexbytes(c.map);
+        EXPECT_EQ(edit(map, std::string(c.keys) + "key Esc\n"), 1);
+        EXPECT_TRUE(text("X", 196, 28, g.paneltextcolour) && text(c.x, 212, 28, g.paneltextcolour));
+        EXPECT_TRUE(text("Y", 236, 28, g.paneltextcolour) && text(c.y, 252, 28, g.paneltextcolour));
+        EXPECT_TRUE(text("T", 196, 36, g.paneltextcolour) && text(c.tile, 212, 36, g.paneltextcolour));
+        EXPECT_TRUE(text("C", 236, 36, g.paneltextcolour) && text(c.owner, 244, 36, g.paneltextcolour));
+    }
 }
 
 TEST_F(MapEditorView, TheZoomRequestOnlyPrintsItsLine) {
