@@ -10,9 +10,11 @@
 #include "graphics/graphicsmenu.h"
 #include "graphics/screenfx.h"
 #include "graphics/seqlist.h"
+#include "map/mapeditor.h"
 #include "map/names.h"
 #include "misc/miscmenu.h"
 #include "misc/misctools.h"
+#include "rooms/maphook.h"
 #include "rooms/names.h"
 #include "rooms/roomsmenu.h"
 #include "rooms/textresponses.h"
@@ -22,9 +24,9 @@
 #include "tables/soundmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
+#include "textedit/tabletexts.h"
 #include "textedit/textmenu.h"
 #include "textedit/textpreview.h"
-#include "textedit/tabletexts.h"
 
 namespace qv {
 
@@ -63,6 +65,9 @@ void wirescreens() {
     e.textmenu = [] { textmenu(); };
     texteditors().previewtext = previewtext;
     texteditors().tabletexts = tabletexts;
+    mapeditorhook() = [](std::string& map, long origlen, long total, long space, int roomid) {
+        return editmap(map, origlen, total, space, roomid);
+    };
 }
 
 }  // namespace qv

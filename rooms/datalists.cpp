@@ -11,6 +11,7 @@
 #include "rooms/chestlist.h"
 #include "rooms/datablocks.h"
 #include "rooms/entlisteditor.h"
+#include "rooms/maphook.h"
 #include "rooms/roomentchooser.h"
 #include "rooms/roommapchooser.h"
 #include "rooms/roomrecords.h"
@@ -167,6 +168,20 @@ void preview(DataLists& d, const DataTotals& shown, int e) {
 void editlist(DataLists& d, const DataTotals& shown, int e) {
     const DataBlock& b = d.blocks[size_t(e)];
     if (!b.vacant && !b.deleted) editblocklist(d, shown, e);
+}
+
+// Edit on a map: the map editor on a copy of the contents, over the tilesets
+// of the entry's first user (room 0 when it has none), with the totals as the
+// screen last showed them; a saved map replaces the contents and marks the
+// manager changed.
+void editblockmap(DataLists& d, const DataTotals& shown, int e) {
+    DataBlock& b = d.blocks[size_t(e)];
+    if (b.vacant || b.deleted) return;
+    int room = b.users.empty() ? 0 : b.users[0];
+    std::string copy = b.contents;
+    if (openmapeditor(copy, long(b.contents.size()), shown.used, shown.space, room) != 0) return;
+    b.contents = copy;
+    d.changed = true;
 }
 
 // Advanced add: a block chosen by its address in the space (room 0 supplies
@@ -333,8 +348,10 @@ int editdatalists(int mode) {
             } else if (isentry(d, e) && !maps(d)) {
                 editlist(d, shown, e);
                 if (g.quitflag) return 1;
+            } else if (isentry(d, e)) {
+                editblockmap(d, shown, e);
+                if (g.quitflag) return 1;
             }
-            // Editing a map opens the map editor, which comes with a later screen.
             redraw = true;
             break;
         case xkey:
