@@ -24,6 +24,7 @@
 #include "text/pickers.h"
 #include "textedit/textmenu.h"
 #include "textedit/textpreview.h"
+#include "textedit/tabletexts.h"
 
 namespace qv {
 
@@ -61,6 +62,7 @@ void wirescreens() {
     e.meatmenu = [] { meatmenu(); };
     e.textmenu = [] { textmenu(); };
     texteditors().previewtext = previewtext;
+    texteditors().tabletexts = tabletexts;
 }
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "text/codec.h"
-#include "text/gametext.h"
+#include "textedit/typingcells.h"
 
 namespace qv {
 
@@ -133,9 +133,9 @@ private:
         if (row_ >= view_.scroll && r - view_.scroll < rowsshown && column_ <= 39) {
             const int x = areax + 8 * c, y = 96 + 8 * (r - view_.scroll);
             switch (what) {
-            case Glyph: drawgamechar(grid_, code, x, y, 1, kind_); break;
-            case Tile: copymode(grid_, code, x, y, 1); break;
-            case Square: fillbox(grid_, x + 1, y + 1, x + 7, y + 7, gameshade(2)); break;
+            case Glyph: drawgamecell(grid_, CellShow::Label, code, x, y, kind_); break;
+            case Tile: drawgamecell(grid_, CellShow::Tile, code, x, y, kind_); break;
+            case Square: drawgamecell(grid_, CellShow::Block, 0, x, y, kind_); break;
             case Block: fillbox(grid_, x + 1, y - 7, std::min(x + 15, arearight), y + 7, gameshade(2)); break;
             case Label: drawglyph(grid_, code, x, y, g.fieldtextcolour); break;
             case Empty: break;

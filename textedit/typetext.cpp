@@ -9,8 +9,8 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "text/codec.h"
-#include "text/gametext.h"
 #include "textedit/pickchar.h"
+#include "textedit/typingcells.h"
 
 namespace qv {
 
@@ -29,7 +29,7 @@ public:
         col_ = margin_;
         for (int i = 0; i < s_.inset; ++i) {
             int x = 0, y = 0;
-            if (place(x, y)) fillbox(c, x + 1, y + 1, x + 7, y + 7, gameshade(2));
+            if (place(x, y)) drawgamecell(c, CellShow::Block, 0, x, y, kind_);
             ++col_;
         }
         const std::string& run = s_.run;
@@ -69,31 +69,26 @@ private:
     }
 
     void element(int code, int n) {
-        const int c = g.canvasgrid;
         const Class what = classify(code);
         const bool breaks = what == LineBreak;
         switch (what) {
         case LineBreak:
         case Control:
-        case Boxes: {
-            const int further = what == Boxes ? 3 * n : n;
-            cell(breaks, [&](int x, int y) { drawgamechar(c, code, x, y, 1, kind_); });
-            for (int i = 0; i < further; ++i) {
-                if (what == Boxes)
-                    cell(false, [&](int x, int y) { fillbox(c, x + 1, y + 1, x + 7, y + 7, gameshade(2)); });
-                else
-                    cell(breaks, [&](int x, int y) { drawglyph(c, g.ovalglyph, x, y, g.fieldtextcolour); });
-            }
+            cell(breaks, CellShow::Label, code);
+            for (int i = 0; i < n; ++i) cell(breaks, CellShow::Oval, 0);
             break;
-        }
+        case Boxes:
+            cell(false, CellShow::Label, code);
+            for (int i = 0; i < 3 * n; ++i) cell(false, CellShow::Block, 0);
+            break;
         case DualTile: {
             int tile1 = 0xFF, tile2 = 0xFF;
             dtepair(code, tile1, tile2);
-            cell(false, [&](int x, int y) { copymode(c, tile1, x, y, 1); });
-            cell(false, [&](int x, int y) { copymode(c, tile2, x, y, 1); });
+            cell(false, CellShow::Tile, tile1);
+            cell(false, CellShow::Tile, tile2);
             break;
         }
-        case Glyph: cell(false, [&](int x, int y) { drawgamechar(c, code, x, y, 1, kind_); }); break;
+        case Glyph: cell(false, CellShow::Label, code); break;
         }
         if (breaks) {
             row_ += code == 0x0A ? 1 : code == 0x3B ? 4 : 2;
@@ -115,11 +110,10 @@ private:
     }
 
     // Draws one cell where it goes; a line break's own cells never wrap.
-    template <class F>
-    void cell(bool linebreak, F drawone) {
+    void cell(bool linebreak, CellShow show, int code) {
         int x = 0, y = 0;
         if (!place(x, y)) return;
-        drawone(x, y);
+        drawgamecell(g.canvasgrid, show, code, x, y, kind_);
         ++col_;
         if (s_.wrap && !linebreak && col_ - margin_ >= s_.width) {
             row_ += 2;

@@ -52,6 +52,15 @@ struct Walker {
         newline = true;
         marknew();
     }
+    // The line a break starts. When the break itself filled the display line,
+    // that line is already new: no empty row follows, but the game's column
+    // still starts again at 0.
+    void breakline() {
+        if (newline)
+            gcol = 0;
+        else
+            startline();
+    }
     // A new display line has no entry until a byte is placed on it.
     void marknew() {
         if (size_t(line) >= s.linebyte.size()) {
@@ -241,12 +250,12 @@ TypingPass layouttyping(TypingLayout& s, const TextTable& texts) {
                 });
             } else {
                 w.place(1 + n, 0, cf, labelovals);
-                if (!w.newline) w.startline();
+                w.breakline();
                 w.placeblock(col);
             }
         } else if (breakcode(b) || (b == 0x01 && breakingcall(op1))) {
             w.place(1 + n, 0, cf, labelovals);
-            if (!w.newline) w.startline();
+            w.breakline();
         } else if (silentcode(b) || b == 0x01) {
             w.place(1 + n, 0, cf, labelovals);
         } else if (widecode(b)) {

@@ -74,6 +74,7 @@ TEST_F(TypeText, HandsBackTheTypedRun) {
         std::string text;   // handed back; on a cancel the text given
     };
     const std::string given = "given";
+    g.typefirst = 0;
     const Case cases[] = {
         {"letters through the key table", 1, "type abc\nkey Insert", 0, "\x80\x81\x82"},
         {"Save button", 0, "type ab\nclick 100 35", 0, "\x80\x81"},
@@ -86,6 +87,13 @@ TEST_F(TypeText, HandsBackTheTypedRun) {
         {"Esc cancels", 1, "type ab\nkey Esc", 1, given},
         {"Cancel button", 1, "type ab\nclick 100 60", 1, given},
         {"closing the window cancels", 1, "type ab\nclose", 1, given},
+        // The picker opens on the last code typed or picked (here in its grid).
+        {"the picker on the last code", 1, "type b\nkey Pause\nkey Right\nkey Z\nkey Pause\nkey Z\nkey Insert", 0,
+         "\x81\x82\x82"},
+        {"the picker's click", 1, "key Pause\nclick 52 44\nkey Insert", 0, "\x22"},
+        {"the picker can insert 0x00 on purpose", 1, "type a\nkey Pause\nclick 20 12\nkey Insert", 0,
+         std::string("\x80\x00", 2)},
+        {"a cancelled picker inserts nothing", 1, "type a\nkey Pause\nkey Esc\nkey Insert", 0, "\x80"},
         {"settings type nothing", 1, "key Alt\nkey Ctrl\ntype 9\nkey Enter\nkey Tab\nkey Esc\nkey Insert", 0,
          ""},
     };
@@ -206,6 +214,12 @@ TEST_F(TypeTextDualTiles, DualTileCodesTakeTwoCells) {
     EXPECT_TRUE(tileat(4, 0, 0x92));
     EXPECT_TRUE(tileat(5, 0, 0x93));
     EXPECT_TRUE(cursorat(7, 0));
+    // Picked with Pause (the picker's cell of 0x51, then of 0xC2), then a typed 0x80.
+    g.typefirst = 0;
+    EXPECT_EQ(run(text, 0, 0, "key Pause\nclick 36 92\nkey Pause\nclick 52 204\ntype a\nkey Esc"), 1);
+    const int want[] = {0x90, 0x91, 0x92, 0x93, 0x80};
+    for (int col = 1; col <= 5; ++col) EXPECT_TRUE(tileat(col, 0, want[col - 1])) << col;
+    EXPECT_TRUE(cursorat(6, 0));
 }
 
 }  // namespace
