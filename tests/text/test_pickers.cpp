@@ -339,10 +339,11 @@ TEST_F(Pickers, EditMenuOpensThePickersAndPredrawsForText) {
     wirescreens();
     std::string shot1 = dir.file("chars.bmp"), shot2 = dir.file("abils.bmp");
     // Characters: choosing id 1 opens its editor, and leaving it comes back to
-    // the picker on id 1; then Text; then Abilities; then back to the main menu.
+    // the picker on id 1; then Text, whose menu Esc leaves; then Abilities;
+    // then back to the main menu.
     script("key Down\nkey Z\nkey Down\nkey Z\nkey Esc\nshot " + shot1 +
            "\nkey Esc\n"
-           "key Down 3\nkey Z\n"
+           "key Down 3\nkey Z\nkey Esc\n"
            "key Up 2\nkey Z\nshot " +
            shot2 + "\nkey Esc\nkey Esc\n");
     EXPECT_EQ(editmenu(), 0);

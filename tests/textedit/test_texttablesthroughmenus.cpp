@@ -43,6 +43,7 @@ struct Shot {
 const Shot designated(const char* mark) { return {mark, "  Designated  ", "space exceeded"}; }
 const Shot overlap(const char* mark) { return {mark, "Texts overlap!", "Advanced edit?", 92, 88}; }
 const Shot abandon(const char* mark) { return {mark, "Abandon edits ", "  to texts?   ", 92, 92}; }
+const Shot totalspace(const char* mark) { return {mark, " Total space  ", "exceeded - OK?", 92, 88}; }
 const Shot nodialog(const char* mark) { return {mark, "", ""}; }
 
 class TextTablesThroughMenus : public qvtest::ScreenTest {
@@ -88,7 +89,7 @@ protected:
             if (!s.line1.empty()) {
                 EXPECT_TRUE(showsdialog(p, s.line1, s.line2, s.x1, s.x2)) << what << " " << s.mark;
             } else {
-                for (const Shot& d : {designated(""), overlap(""), abandon("")})
+                for (const Shot& d : {designated(""), overlap(""), abandon(""), totalspace("")})
                     EXPECT_FALSE(showsdialog(p, d.line1, d.line2, d.x1, d.x2)) << what << " " << s.mark;
             }
         }
@@ -144,9 +145,10 @@ TEST_F(TextTablesThroughMenus, CancelledEditsWriteNothing) {
     }
 }
 
-// A format whose space is a byte smaller than the menu texts: the table
-// shows its total in the warning colour and refuses Enter; a space that
-// the texts fill exactly saves, in every table.
+// A format whose space is a byte smaller than the texts: the table shows its
+// total in the warning colour and refuses Enter, and the single-text editor
+// asks before it saves a text. A space that the texts fill exactly saves, in
+// every table, and a text saved there asks nothing.
 TEST_F(TextTablesThroughMenus, OverFullAndExactlyFullSpaces) {
     struct Case {
         const char* what;
@@ -160,7 +162,14 @@ TEST_F(TextTablesThroughMenus, OverFullAndExactlyFullSpaces) {
          {nodialog("TABLE"), designated("REFUSED"), nodialog("AFTER")}},
         {"speech texts a byte over", speechtexts, 1, "TABLE\nkey Enter\nREFUSED\nkey Z\nAFTER\nkey Esc\n",
          {nodialog("TABLE"), designated("REFUSED"), nodialog("AFTER")}},
+        // In the single-text editor of an over-full table Save asks at once;
+        // Yes hands the text back, so leaving the table asks too.
+        {"menu texts a byte over, a text saved", menutexts, 1,
+         "TABLE\nkey Down\nkey Z\nkey Enter\nASK\nkey Z\nAFTER\nkey Esc\nkey Z\n",
+         {nodialog("TABLE"), totalspace("ASK"), nodialog("AFTER")}},
         {"menu texts filling the space", menutexts, 0, "TABLE\nkey Enter\n", {nodialog("TABLE")}},
+        {"menu texts filling the space, a text saved", menutexts, 0, "TABLE\nkey Z\nkey Enter\nkey Enter\n",
+         {nodialog("TABLE")}},
         {"speech texts filling the space", speechtexts, 0, "TABLE\nkey Enter\n", {nodialog("TABLE")}},
         {"fight texts filling the space", fighttexts, 0, "TABLE\nkey Enter\n", {nodialog("TABLE")}},
     };
