@@ -313,6 +313,51 @@ TEST_F(TypingEditor, ScrollingKeepsTheCursorVisible) {
     EXPECT_FALSE(consolehas("stringplace exceeds"));
 }
 
+// Typing, Enter and Backspace can move the cursor off the field: below the
+// last row (or past the rows laid out) or onto the line above the first. The
+// view follows it one line at a time, so at every pass one cursor shows and
+// the next key acts where the cursor is.
+TEST_F(TypingEditor, TheViewFollowsTheCursorWhileTyping) {
+    const std::string full = lines(8);   // the closing byte alone on row 8
+    const std::string body = full.substr(0, full.size() - 1);
+    const std::string twelve = lines(12);
+    const std::string a18(18, char(0x8A)), a20(20, char(0x8A));
+    struct Case {
+        const char* what;
+        std::string text, input, want;
+        int row;   // the cursor's row at the end
+        bool up;   // the scroll-up bar shows at the end
+    };
+    const Case cases[] = {
+        {"Enter on the last row", full, "key Down 8\nkey Enter\n", body + bytes({0x0D, 0x00}), 8, true},
+        {"Enter twice, then Down and typing at the end", full, "key Down 8\nkey Enter 2\nkey Down\ntype a\n",
+         body + bytes({0x0D, 0x0D, 0x8A, 0x00}), 8, true},
+        {"typing past the speech width on the last row", full, "key Down 8\ntype " + std::string(20, 'a') + "\n",
+         body + a20 + bytes({0x00}), 8, true},
+        {"typing a full line and one more, then Left", full,
+         "key Down 8\ntype " + std::string(19, 'a') + "\nkey Left\ntype b\n",
+         body + a18 + bytes({0x8B, 0x8A, 0x00}), 8, true},
+        {"Backspace on row 0 joins the line above", twelve, "key Down 12\nkey Up 8\nkey Backspace\ntype a\n",
+         twelve.substr(0, 11) + bytes({0x8A}) + twelve.substr(12), 0, true},
+        {"nothing moves the view while the cursor shows", twelve, "key Down 3\nkey Enter\ntype a\n",
+         twelve.substr(0, 9) + bytes({0x0D, 0x8A}) + twelve.substr(9), 4, false},
+    };
+    for (const Case& c : cases) {
+        int bad = 0;
+        const std::string got = edit(c.text, c.input + "key Esc\n", 1, 1, [&] {
+            int col = -1, row = -1;
+            if (cursors(*live, col, row) != 1) ++bad;
+        });
+        EXPECT_EQ(hexof(got), hexof(c.want)) << c.what;
+        EXPECT_EQ(bad, 0) << c.what;
+        int col = -1, row = -1;
+        EXPECT_EQ(cursors(col, row), 1) << c.what;
+        EXPECT_EQ(row, c.row) << c.what;
+        EXPECT_EQ(scrollupbar(), c.up) << c.what;
+    }
+    EXPECT_FALSE(consolehas("linebyte not prepared"));
+}
+
 // Down on the last visible row scrolls only while more text follows; Up on
 // row 0 scrolls back and brings the line above into view.
 TEST_F(TypingEditor, DownScrollsOnlyWhileMoreFollows) {
