@@ -70,6 +70,35 @@ int cursorcol(Editor& e) {
 
 void moveto(Editor& e, int row, int col) { e.lay.stringplace = cellbyte(e.lay, row, col); }
 
+// Typing, Enter, Insert, Ctrl and Backspace move the cursor without moving
+// the view: it can end on the row below the field, past the rows the last
+// pass reached (where its cell would read as row 0, column 0) or on the line
+// above the field. The view then follows it one line at a time, as the
+// cursor keys move it. True when the view moved and the field must be laid
+// out again.
+bool followcursor(Editor& e) {
+    TypingLayout& l = e.lay;
+    const int sp = l.stringplace;
+    if (sp < 0 || size_t(sp) >= l.bytelines.size()) return false;
+    const int row = l.bytelines[size_t(sp)];
+    bool below = row >= typingrows;
+    if (row == 0 && l.bytecols[size_t(sp)] == 0) {
+        // A byte the pass did not reach lies after a byte it placed further on.
+        int j = sp - 1;
+        while (j >= 0 && l.bytelines[size_t(j)] == 0 && l.bytecols[size_t(j)] == 0) --j;
+        below = j >= 0 && l.bytelines[size_t(j)] >= 0;
+    }
+    if (below && !l.endvisible) {
+        ++l.anchorline;
+        return true;
+    }
+    if (row < 0 && l.anchorline > 0) {
+        --l.anchorline;
+        return true;
+    }
+    return false;
+}
+
 void scrollup(Editor& e) {
     if (e.lay.anchorline <= 0) return;
     if (cursorrow(e) >= 8) moveto(e, 7, cursorcol(e));
@@ -88,14 +117,14 @@ void config(Editor& e) {
     s.wrap = e.lay.wrap;
     s.inset = e.lay.inset;
     s.dteframes = e.lay.dteframes;
-    s.ctrlframes = e.lay.controlframes;
+    s.controlframes = e.lay.controlframes;
     s.editnew = e.editnew;
     if (typingconfig(s, e.lay.id, e.lay.kind, *e.texts) == 0) return;
     e.lay.width = s.width;
     e.lay.wrap = s.wrap;
     e.lay.inset = s.inset;
     e.lay.dteframes = s.dteframes;
-    e.lay.controlframes = s.ctrlframes;
+    e.lay.controlframes = s.controlframes;
     e.editnew = s.editnew;
     // The next pass lays the text out again from its first line.
     e.lay.anchorline = 0;
@@ -209,6 +238,7 @@ int edittexttype(std::string& text, int id, int kind, TextTable& texts) {
     predrawfont();
     for (;;) {
         draw(e);
+        if (followcursor(e)) continue;
         canvastodisplay();
         drawtypingcursor(g.displaygrid, e.lay);
         presentscreen();

@@ -68,9 +68,13 @@ protected:
     // of the compression); pass, when given, runs at every wait.
     std::string edit(std::string text, const std::string& input, int kind = 0, int id = 1,
                      const std::function<void()>& pass = nullptr) {
-        qvtest::WaitHook hook([&](size_t) {
-            frame = qvtest::shown();
+        bool last = false;
+        qvtest::WaitHook hook([&](size_t pending) {
+            live = platform::gridData(g.displaygrid);
             if (pass) pass();
+            // The wait that takes the last input shows the screen as the input left it.
+            if (pending == 0 && !last) frame = *live;
+            last = last || pending == 0;
         });
         EXPECT_EQ(runscreen(input, [&] { return edittexttype(text, id, kind, texts); }), 0) << input;
         return text;
@@ -78,8 +82,8 @@ protected:
 
     // The text cursors shown on the field's nine rows (8 pixels in the
     // entry cursor colour one pixel below a cell).
-    int cursors(int& col, int& row) const {
-        const platform::GridData& s = frame;
+    int cursors(int& col, int& row) const { return cursors(frame, col, row); }
+    int cursors(const platform::GridData& s, int& col, int& row) const {
         const platform::Colour c = qv::palettecolour(g.entrycursorcolour);
         int n = 0;
         for (int r = 0; r <= 8; ++r)
@@ -101,6 +105,7 @@ protected:
     qvtest::TestImage img;
     TextTable texts;
     platform::GridData frame;
+    const platform::GridData* live = nullptr;   // the display grid, inside a pass check
 };
 
 TEST_F(TypingEditor, Commands) {
@@ -262,36 +267,42 @@ TEST_F(TypingEditor, TypingWithTypenamesOffWarns) {
 // A speech text of 31 display lines is walked to its end and back, by keys
 // and by the scroll bars; at every pass one cursor shows on a visible row.
 TEST_F(TypingEditor, ScrollingKeepsTheCursorVisible) {
-    const std::string text = lines(30);
+    // 30 lines ended by 0x0D, and 30 lines that wrap at the speech width of 18.
+    const std::string broken = lines(30);
+    const std::string wrapped = std::string(18 * 30, char(0x82)) + bytes({0x00});
     struct Case {
         const char* what;
-        std::string input, want;
-        bool up, down;
+        const std::string& text;
+        std::string input;
+        bool end, up, down;   // the cursor ends on the closing byte (else on byte 0), the bars shown
     };
-    const std::string endtyped = text.substr(0, text.size() - 1) + bytes({0x8A, 0x00});
     const std::string downbar = times("click 140 220\n", 30), upbar = times("click 140 66\n", 30);
     const Case cases[] = {
-        {"Down to the end", "key Down 40\ntype a\nkey Esc\n", endtyped, true, false},
-        {"Down to the end and Up back", "key Down 40\nkey Up 40\ntype a\nkey Esc\n", bytes({0x8A}) + text, false,
-         true},
-        {"Right to the end and Left back", "key Right 100\nkey Left 100\ntype a\nkey Esc\n", bytes({0x8A}) + text,
-         false, true},
+        {"Down to the end", broken, "key Down 40\n", true, true, false},
+        {"Down to the end and Up back", broken, "key Down 40\nkey Up 40\n", false, false, true},
+        {"Right to the end and Left back", broken, "key Right 100\nkey Left 100\n", false, false, true},
         // The bar moves the cursor only when its row would leave the field.
-        {"the scroll-down bar to the end", downbar + "key Down 10\ntype a\nkey Esc\n", endtyped, true, false},
-        {"down by the bar and back up by it", downbar + upbar + "key Up 10\ntype a\nkey Esc\n",
-         bytes({0x8A}) + text, false, true},
+        {"the scroll-down bar to the end", broken, downbar + "key Down 10\n", true, true, false},
+        {"down by the bar and back up by it", broken, downbar + upbar + "key Up 10\n", false, false, true},
+        {"wrapped lines: Down to the end", wrapped, "key Down 40\nkey End\n", true, true, false},
+        {"wrapped lines: Down and Up back", wrapped, "key Down 40\nkey Up 40\n", false, false, true},
+        {"wrapped lines: Right to the end", wrapped, "key Right 600\n", true, true, false},
+        {"wrapped lines: by the bars", wrapped, downbar + upbar + "key Up 10\n", false, false, true},
     };
     for (const Case& c : cases) {
-        const std::string& input = c.input;
+        const std::string& text = c.text;
+        const std::string input = c.input + "type a\nkey Esc\n";
+        const std::string want =
+            c.end ? text.substr(0, text.size() - 1) + bytes({0x8A, 0x00}) : bytes({0x8A}) + text;
         int passes = 0, bad = 0;
         EXPECT_EQ(hexof(edit(text, input, 1, 1,
                              [&] {
                                  int col = -1, row = -1;
                                  ++passes;
-                                 if (cursors(col, row) != 1) ++bad;
-                                 if (qvtest::showstext(frame, "  Pagination  ", 88, 124, g.dialogtextcolour)) ++bad;
+                                 if (cursors(*live, col, row) != 1) ++bad;
+                                 if (qvtest::showstext(*live, "  Pagination  ", 88, 124, g.dialogtextcolour)) ++bad;
                              })),
-                  hexof(c.want))
+                  hexof(want))
             << c.what;
         EXPECT_GT(passes, 40) << c.what;
         EXPECT_EQ(bad, 0) << c.what;
@@ -300,6 +311,51 @@ TEST_F(TypingEditor, ScrollingKeepsTheCursorVisible) {
     }
     EXPECT_FALSE(consolehas("linebyte not prepared"));
     EXPECT_FALSE(consolehas("stringplace exceeds"));
+}
+
+// Typing, Enter and Backspace can move the cursor off the field: below the
+// last row (or past the rows laid out) or onto the line above the first. The
+// view follows it one line at a time, so at every pass one cursor shows and
+// the next key acts where the cursor is.
+TEST_F(TypingEditor, TheViewFollowsTheCursorWhileTyping) {
+    const std::string full = lines(8);   // the closing byte alone on row 8
+    const std::string body = full.substr(0, full.size() - 1);
+    const std::string twelve = lines(12);
+    const std::string a18(18, char(0x8A)), a20(20, char(0x8A));
+    struct Case {
+        const char* what;
+        std::string text, input, want;
+        int row;   // the cursor's row at the end
+        bool up;   // the scroll-up bar shows at the end
+    };
+    const Case cases[] = {
+        {"Enter on the last row", full, "key Down 8\nkey Enter\n", body + bytes({0x0D, 0x00}), 8, true},
+        {"Enter twice, then Down and typing at the end", full, "key Down 8\nkey Enter 2\nkey Down\ntype a\n",
+         body + bytes({0x0D, 0x0D, 0x8A, 0x00}), 8, true},
+        {"typing past the speech width on the last row", full, "key Down 8\ntype " + std::string(20, 'a') + "\n",
+         body + a20 + bytes({0x00}), 8, true},
+        {"typing a full line and one more, then Left", full,
+         "key Down 8\ntype " + std::string(19, 'a') + "\nkey Left\ntype b\n",
+         body + a18 + bytes({0x8B, 0x8A, 0x00}), 8, true},
+        {"Backspace on row 0 joins the line above", twelve, "key Down 12\nkey Up 8\nkey Backspace\ntype a\n",
+         twelve.substr(0, 11) + bytes({0x8A}) + twelve.substr(12), 0, true},
+        {"nothing moves the view while the cursor shows", twelve, "key Down 3\nkey Enter\ntype a\n",
+         twelve.substr(0, 9) + bytes({0x0D, 0x8A}) + twelve.substr(9), 4, false},
+    };
+    for (const Case& c : cases) {
+        int bad = 0;
+        const std::string got = edit(c.text, c.input + "key Esc\n", 1, 1, [&] {
+            int col = -1, row = -1;
+            if (cursors(*live, col, row) != 1) ++bad;
+        });
+        EXPECT_EQ(hexof(got), hexof(c.want)) << c.what;
+        EXPECT_EQ(bad, 0) << c.what;
+        int col = -1, row = -1;
+        EXPECT_EQ(cursors(col, row), 1) << c.what;
+        EXPECT_EQ(row, c.row) << c.what;
+        EXPECT_EQ(scrollupbar(), c.up) << c.what;
+    }
+    EXPECT_FALSE(consolehas("linebyte not prepared"));
 }
 
 // Down on the last visible row scrolls only while more text follows; Up on
@@ -409,7 +465,7 @@ TEST_F(TypingEditor, ConfigurationScreenShowsAndSetsItsRows) {
     EXPECT_EQ(s.width, 9);
     EXPECT_EQ(s.inset, 19);
     EXPECT_EQ(s.dteframes, 1);
-    EXPECT_EQ(s.ctrlframes, 1);
+    EXPECT_EQ(s.controlframes, 1);
     EXPECT_EQ(s.editnew, 1);
     shot = qvtest::shown();
     EXPECT_TRUE(qvtest::showstext(shot, " 9", 172, 116, g.fieldtextcolour));
