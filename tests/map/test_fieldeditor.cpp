@@ -1,7 +1,8 @@
 // The instruction field editor run headless on the editor state of room 0 of
 // the room image: each field's chooser or map pick and the bytes it leaves,
 // the alternative question, refused picks, the shown step's highlight, the
-// fields as shown, positions off the grid and a missing instruction. The
+// fields as shown, positions off the grid, a colour scheme chosen inside the
+// tileset chooser and a missing instruction. The
 // field editor never writes to the image.
 #include <string>
 #include <vector>
@@ -229,6 +230,19 @@ TEST_F(FieldEditor, ShowModesDrawTheEditedStepHighlightedOrLeaveItOut) {
     EXPECT_TRUE(qvtest::showstext(previous, " select first tile      esc:cancel", 0, 272, g.helplinetextcolour));
     EXPECT_TRUE(showsmetatile(back, 136, 108, s.highlight, 5));
     EXPECT_TRUE(qvtest::showstext(back, "current", 88, 204, g.fieldtextcolour));
+}
+
+TEST_F(FieldEditor, SchemeChosenInTheTilesetChooserRecoloursTheMap) {
+    // Tile opens the chooser; its colour field (Tab, Z) picks "white"; Esc
+    // leaves it with no tile chosen. The map is drawn again in white.
+    const std::string under = bytes({0x4A, 0x0D, 0x10, 0x42, 0x8A});
+    const std::string input = shotline("before.bmp") + "key Right\nkey Z\nkey Tab\nkey Z\nkey Down\nkey Z\nkey Esc\n" +
+                              shotline("after.bmp") + "key Esc\n";
+    EXPECT_EQ(edit(under + single + endb, 1, input), 1);
+    EXPECT_EQ(s.scheme, g.schemewhite);
+    EXPECT_FALSE(showsmetatile(shot("before.bmp"), 152, 108, g.stripgrid, 10));
+    EXPECT_TRUE(showsmetatile(shot("after.bmp"), 152, 108, g.stripgrid, 10));
+    EXPECT_TRUE(showsmetatile(shot("after.bmp"), 136, 108, s.highlight, 5));
 }
 
 TEST_F(FieldEditor, PreviousOnTheFirstInstructionDrawsNothing) {
