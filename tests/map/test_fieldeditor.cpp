@@ -2,8 +2,8 @@
 // the room image: each field's chooser or map pick and the bytes it leaves,
 // the alternative question, refused picks, the shown step's highlight, the
 // fields as shown, positions off the grid, a colour scheme chosen inside the
-// tileset chooser and a missing instruction. The
-// field editor never writes to the image.
+// tileset chooser and a missing instruction. The field editor never writes
+// to the image.
 #include <string>
 #include <vector>
 
