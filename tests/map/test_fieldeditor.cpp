@@ -5,6 +5,7 @@
 // tileset chooser and a missing instruction. The field editor never writes
 // to the image.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/values.h"
@@ -248,6 +249,34 @@ TEST_F(FieldEditor, SchemeChosenInTheTilesetChooserRecoloursTheMap) {
 TEST_F(FieldEditor, PreviousOnTheFirstInstructionDrawsNothing) {
     EXPECT_EQ(edit(single + endb, 0, "key Down\nkey Z\n" + shotline("p.bmp") + "key Esc\nkey Esc\n"), 1);
     EXPECT_TRUE(showsmetatile(shot("p.bmp"), 136, 108, g.stripgrid, mapfiller));
+}
+
+TEST_F(FieldEditor, EachModeDrawsItsCursorAndHelpLines) {
+    const struct {
+        const char* what;
+        const char* keys;
+        std::vector<std::pair<int, int>> marks;   // pixels in the map cursor colour
+        const char *line1, *line2;
+        const char* out;
+    } cases[] = {
+        {"map", "key Tab\n", {{136, 108}, {151, 108}, {136, 123}, {151, 123}}, " arrows:scroll  Z:loc  LMB:select",
+         " enter:save  esc:cancel  tab:switch", "key Esc\n"},
+        {"first tile", "key Down\nkey Z\n", {{136, 108}, {136, 123}, {151, 108}}, " select first tile      esc:cancel",
+         " arrows:scroll  Z:select  LMB:select", "key Esc\nkey Esc\n"},
+        // Two cells right of the first tile, whose corner shows at (104, 108).
+        {"last tile", "key Down\nkey Right\nkey Z\nkey Right 2\n",
+         {{151, 108}, {151, 123}, {136, 123}, {104, 108}, {104, 123}, {119, 108}}, " select last tile       esc:cancel",
+         " arrows:scroll  Z:select  LMB:select", "key Esc\nkey Esc\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        EXPECT_EQ(edit(block + endb, 0, c.keys + shotline("m.bmp") + c.out), 1);
+        const platform::GridData m = shot("m.bmp");
+        for (const auto& [x, y] : c.marks) EXPECT_EQ(m.at(x, y), colour(g.mapcursorcolour)) << x << "," << y;
+        EXPECT_TRUE(qvtest::showstext(m, c.line1, 0, 272, g.helplinetextcolour));
+        EXPECT_TRUE(qvtest::showstext(m, c.line2, 0, 280, g.helplinetextcolour));
+    }
 }
 
 TEST_F(FieldEditor, PositionsOffTheGridPlaceTheViewInsideIt) {
