@@ -123,6 +123,8 @@ TEST_F(FieldEditor, EachFieldLeavesItsBytes) {
          "key Right\nkey Z\nkey Down\nkey Z\nkey Enter\n", bytes({0x46, 0x0D, 0x10, 0x41, 0x07}) + endb},
         {"Tile of a single", other + single + endb, 1, "key Right\nkey Z\nkey Up\nkey Z\nkey Enter\n",
          other + bytes({0x04, 0x0D, 0x10}) + endb},
+        {"Tab and Esc in a selection stay on the screen", block + endb, 0, "key Down\nkey Z\nkey Tab\nkey Esc\nkey Enter\n",
+         block + endb},
         {"Save without a change", other + single + endb, 1, "key Enter\n", other + single + endb},
         {"the Save button", other + single + endb, 1, "click 60 20\n", other + single + endb},
     };
