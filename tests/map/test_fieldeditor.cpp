@@ -1,9 +1,11 @@
 // The instruction field editor run headless on the editor state of room 0 of
 // the room image: each field's chooser or map pick and the bytes it leaves,
 // the alternative question, refused picks, the shown step's highlight, the
-// fields as shown, positions off the grid and a missing instruction. The
-// field editor never writes to the image.
+// fields as shown, positions off the grid, a colour scheme chosen inside the
+// tileset chooser and a missing instruction. The field editor never writes
+// to the image.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/values.h"
@@ -121,6 +123,8 @@ TEST_F(FieldEditor, EachFieldLeavesItsBytes) {
          "key Right\nkey Z\nkey Down\nkey Z\nkey Enter\n", bytes({0x46, 0x0D, 0x10, 0x41, 0x07}) + endb},
         {"Tile of a single", other + single + endb, 1, "key Right\nkey Z\nkey Up\nkey Z\nkey Enter\n",
          other + bytes({0x04, 0x0D, 0x10}) + endb},
+        {"Tab and Esc in a selection stay on the screen", block + endb, 0, "key Down\nkey Z\nkey Tab\nkey Esc\nkey Enter\n",
+         block + endb},
         {"Save without a change", other + single + endb, 1, "key Enter\n", other + single + endb},
         {"the Save button", other + single + endb, 1, "click 60 20\n", other + single + endb},
     };
@@ -231,9 +235,50 @@ TEST_F(FieldEditor, ShowModesDrawTheEditedStepHighlightedOrLeaveItOut) {
     EXPECT_TRUE(qvtest::showstext(back, "current", 88, 204, g.fieldtextcolour));
 }
 
+TEST_F(FieldEditor, SchemeChosenInTheTilesetChooserRecoloursTheMap) {
+    // Tile opens the chooser; its colour field (Tab, Z) picks "white"; Esc
+    // leaves it with no tile chosen. The map is drawn again in white.
+    const std::string under = bytes({0x4A, 0x0D, 0x10, 0x42, 0x8A});
+    const std::string input = shotline("before.bmp") + "key Right\nkey Z\nkey Tab\nkey Z\nkey Down\nkey Z\nkey Esc\n" +
+                              shotline("after.bmp") + "key Esc\n";
+    EXPECT_EQ(edit(under + single + endb, 1, input), 1);
+    EXPECT_EQ(s.scheme, g.schemewhite);
+    EXPECT_FALSE(showsmetatile(shot("before.bmp"), 152, 108, g.stripgrid, 10));
+    EXPECT_TRUE(showsmetatile(shot("after.bmp"), 152, 108, g.stripgrid, 10));
+    EXPECT_TRUE(showsmetatile(shot("after.bmp"), 136, 108, s.highlight, 5));
+}
+
 TEST_F(FieldEditor, PreviousOnTheFirstInstructionDrawsNothing) {
     EXPECT_EQ(edit(single + endb, 0, "key Down\nkey Z\n" + shotline("p.bmp") + "key Esc\nkey Esc\n"), 1);
     EXPECT_TRUE(showsmetatile(shot("p.bmp"), 136, 108, g.stripgrid, mapfiller));
+}
+
+TEST_F(FieldEditor, EachModeDrawsItsCursorAndHelpLines) {
+    const struct {
+        const char* what;
+        const char* keys;
+        std::vector<std::pair<int, int>> marks;   // pixels in the map cursor colour
+        const char *line1, *line2;
+        const char* out;
+    } cases[] = {
+        {"map", "key Tab\n", {{136, 108}, {151, 108}, {136, 123}, {151, 123}}, " arrows:scroll  Z:loc  LMB:select",
+         " enter:save  esc:cancel  tab:switch", "key Esc\n"},
+        {"first tile", "key Down\nkey Z\n", {{136, 108}, {136, 123}, {151, 108}}, " select first tile      esc:cancel",
+         " arrows:scroll  Z:select  LMB:select", "key Esc\nkey Esc\n"},
+        // Two cells right of the first tile, whose corner shows at (104, 108).
+        {"last tile", "key Down\nkey Right\nkey Z\nkey Right 2\n",
+         {{151, 108}, {151, 123}, {136, 123}, {104, 108}, {104, 123}, {119, 108}}, " select last tile       esc:cancel",
+         " arrows:scroll  Z:select  LMB:select", "key Esc\nkey Esc\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        EXPECT_EQ(edit(block + endb, 0, c.keys + shotline("m.bmp") + c.out), 1);
+        const platform::GridData m = shot("m.bmp");
+        for (const auto& [x, y] : c.marks) EXPECT_EQ(m.at(x, y), colour(g.mapcursorcolour)) << x << "," << y;
+        EXPECT_TRUE(qvtest::showstext(m, c.line1, 0, 272, g.helplinetextcolour));
+        EXPECT_TRUE(qvtest::showstext(m, c.line2, 0, 280, g.helplinetextcolour));
+    }
 }
 
 TEST_F(FieldEditor, PositionsOffTheGridPlaceTheViewInsideIt) {
