@@ -5,7 +5,9 @@
 
 #include <tuple>
 
+#include "frame/draw.h"
 #include "frame/values.h"
+#include "rooms/names.h"
 #include "rooms/roomrecords.h"
 #include "tests/fixtures/maps.h"
 #include "tests/fixtures/screen.h"
@@ -64,6 +66,11 @@ TEST_F(MapConfig, RowsChangeTheirState) {
         {"Z on Auto tidy", "key Z\nkey Esc\n", 1, 0, 0, sset},
         {"Enter twice on Auto tidy", "key Enter\nkey Enter\nkey Esc\n", 0, 0, 0, sset},
         {"a click on Mode's box, the hand staying on Auto tidy", "click 150 190\nkey Z\nkey Esc\n", 1, 1, 0, sset},
+        {"a click at the top right of the rows' area: Auto tidy", "click 231 104\nkey Esc\n", 1, 0, 0, sset},
+        {"a click at the bottom right of the rows' area: Mode", "click 231 199\nkey Esc\n", 0, 1, 0, sset},
+        {"a click left of the value boxes does nothing", "click 135 104\nkey Esc\n", 0, 0, 0, sset},
+        {"a click below the last row does nothing", "click 200 200\nkey Esc\n", 0, 0, 0, sset},
+        {"a click above the first row does nothing", "click 200 103\nkey Esc\n", 0, 0, 0, sset},
         {"Down past the last row stays on Mode", "key Down 7\nkey Z\nkey Esc\n", 0, 1, 0, sset},
         {"Up past the first row stays on Auto tidy", "key Up\nkey Z\nkey Esc\n", 1, 0, 0, sset},
         {"Cols. chooses the third scheme", "key Down 4\nkey Z\nkey Down 2\nkey Z\nkey Esc\n", 0, 0, 2, sset},
@@ -126,6 +133,52 @@ TEST_F(MapConfig, BackspaceClearsTheMapOnYesOnly) {
     EXPECT_EQ(s.map, hexbytes("FF"));
     EXPECT_EQ(s.edited, 1);
     EXPECT_EQ(diffs(workingcopy(), mi.image.bytes), "");
+}
+
+// The whole screen as it opens on the hand-chosen sets with Auto tidy on, and
+// with the hand moved to SSetID: every pixel against the picture laid out
+// here from the screen's table of elements.
+TEST_F(MapConfig, WholePictureWithTheHandOnItsRow) {
+    s.autotidy = 1;
+    s.customsets = 1;
+    s.gset = 0x0B;
+    s.sset = 0x2C;
+    s.scheme = 1;
+    s.mini = 1;
+    run("shot " + shot("row0.bmp") + "\nkey Down 3\nshot " + shot("row3.bmp") + "\nkey Esc\n");
+    struct Value {
+        int right;
+        std::string text;
+    };
+    const Value values[] = {{159, "Y"}, {167, "??"}, {167, "0B"}, {167, "2C"}, {215, schemename(1)}, {199, "mini"}};
+    const char* const labels[] = {"", "RoomID", "GSetID", "SSetID", "Cols. ", "Mode"};
+    for (int row : {0, 3}) {
+        const int want = platform::createGrid(288, 288);
+        fillbox(want, 0, 0, 287, 287, g.backgroundcolour);
+        fillbox(want, 56, 60, 231, 211, g.panelcolour);
+        fillbox(want, 104, 76, 183, 91, g.buttoncolour);
+        drawtext(want, "   Exit   ", 104, 80, g.buttontextcolour);
+        drawtext(want, "Auto", 72, 104, g.paneltextcolour);
+        drawtext(want, "  tidy", 72, 112, g.paneltextcolour);
+        drawline(want, 148, 134, 148, 153, g.dividercolour);
+        for (int k = 0; k < 6; ++k) {
+            drawtext(want, labels[k], 72, 108 + 16 * k, g.paneltextcolour);
+            fillbox(want, 136, 106 + 16 * k, values[k].right, 117 + 16 * k, g.fieldcolour);
+            drawtext(want, values[k].text, 144, 108 + 16 * k, g.fieldtextcolour);
+        }
+        fillbox(want, 0, 272, 287, 287, g.helplinecolour);
+        drawtext(want, " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour);
+        drawtext(want, " esc:exit  backspace:clear all", 0, 280, g.helplinetextcolour);
+        drawhand(want, 128, 108 + 16 * row);
+        const platform::GridData p = readshot(shot(row == 0 ? "row0.bmp" : "row3.bmp"));
+        const platform::GridData* w = platform::gridData(want);
+        ASSERT_TRUE(w != nullptr);
+        ASSERT_EQ(p.pixels.size(), w->pixels.size()) << row;
+        int wrong = 0;
+        for (size_t i = 0; i < p.pixels.size(); ++i) wrong += p.pixels[i] != w->pixels[i];
+        EXPECT_EQ(wrong, 0) << "hand on row " << row;
+        platform::destroyGrid(want);
+    }
 }
 
 TEST_F(MapConfig, LinkLineShowsBetweenTheSetBoxes) {

@@ -29,6 +29,8 @@ std::vector<TidyCase> tidycases() {
         {"partly drawn over stays", mapinstr(1, 3, 0, 0, 2, 2, 2, 3) + hexbytes("01 00 00 FF"), {}},
         {"a block of width 0 and a single below the grid",
          mapinstr(1, 4, 2, 2, 1, 0, 2, 4) + mapinstr(0, 6, 63, 0) + mapinstr(0, 5, 2, 0) + "\xFF", {0, 1}},
+        {"a block of height 0 and a serial right of the grid",
+         mapinstr(1, 4, 2, 2, 0, 2, 2, 4) + mapinstr(2, 6, 3, 63, 1, 1) + mapinstr(0, 5, 2, 0) + "\xFF", {0, 1}},
         {"the last drawing nothing", hexbytes("01 00 00") + mapinstr(0, 7, 62, 5) + "\xFF", {1}},
         {"the last drawn over by none stays", hexbytes("01 00 00 02 04 00 FF"), {}},
         {"END alone", hexbytes("FF"), {}},
