@@ -43,7 +43,7 @@ void drawconfig(const TypingSettings& s) {
 
     drawtext(c, "Control", 84, 176, g.paneltextcolour);
     drawtext(c, "  frames", 84, 184, g.paneltextcolour);
-    drawtoggle(c, 172, 180, s.ctrlframes != 0);
+    drawtoggle(c, 172, 180, s.controlframes != 0);
 
     drawtext(c, "Edit new", 84, 192, g.paneltextcolour);
     drawtext(c, "  controls", 84, 200, g.paneltextcolour);
@@ -76,7 +76,7 @@ bool actonrow(int row, TypingSettings& s, int id, int kind, TextTable& texts) {
         if (!g.usesdte) return false;
         s.dteframes = 1 - s.dteframes;
         return true;
-    case ctrlrow: s.ctrlframes = 1 - s.ctrlframes; return true;
+    case ctrlrow: s.controlframes = 1 - s.controlframes; return true;
     case editnewrow: s.editnew = 1 - s.editnew; return true;
     default: return false;
     }

@@ -14,7 +14,7 @@ struct TypingSettings {
     int wrap = 0;
     int inset = 0;        // game column of the first line's start
     int dteframes = 0;    // corner marks around dual-tile characters
-    int ctrlframes = 0;   // corner marks around control codes of two or more cells
+    int controlframes = 0;  // corner marks around control codes of two or more cells
     int editnew = 0;      // every inserted control code opens the event editor
 };
 

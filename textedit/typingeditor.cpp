@@ -88,14 +88,14 @@ void config(Editor& e) {
     s.wrap = e.lay.wrap;
     s.inset = e.lay.inset;
     s.dteframes = e.lay.dteframes;
-    s.ctrlframes = e.lay.controlframes;
+    s.controlframes = e.lay.controlframes;
     s.editnew = e.editnew;
     if (typingconfig(s, e.lay.id, e.lay.kind, *e.texts) == 0) return;
     e.lay.width = s.width;
     e.lay.wrap = s.wrap;
     e.lay.inset = s.inset;
     e.lay.dteframes = s.dteframes;
-    e.lay.controlframes = s.ctrlframes;
+    e.lay.controlframes = s.controlframes;
     e.editnew = s.editnew;
     // The next pass lays the text out again from its first line.
     e.lay.anchorline = 0;

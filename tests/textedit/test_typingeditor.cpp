@@ -420,7 +420,7 @@ TEST_F(TypingEditor, ConfigurationScreenShowsAndSetsItsRows) {
     EXPECT_EQ(s.width, 9);
     EXPECT_EQ(s.inset, 19);
     EXPECT_EQ(s.dteframes, 1);
-    EXPECT_EQ(s.ctrlframes, 1);
+    EXPECT_EQ(s.controlframes, 1);
     EXPECT_EQ(s.editnew, 1);
     shot = qvtest::shown();
     EXPECT_TRUE(qvtest::showstext(shot, " 9", 172, 116, g.fieldtextcolour));
