@@ -33,7 +33,7 @@ public:
             ++col_;
         }
         const std::string& run = s_.run;
-        const size_t closing = run.size() - 1;
+        const size_t closing = run.empty() ? 0 : run.size() - 1;
         size_t pos = 0;
         for (;;) {
             if (row_ > lastrow) {
