@@ -26,7 +26,7 @@ using qvtest::hexof;
 const int A = 0x8A, B = 0x8B, C = 0x8C, D = 0x8D, E = 0x8E, F = 0x8F;
 const int editedid = 7;
 
-// The pieces appended one by one (a chain of + on literals makes GCC 12
+// The strings appended one by one (a chain of + on literals makes GCC 12
 // warn falsely in Release builds).
 template <class... Parts>
 std::string cat(const Parts&... parts) {
