@@ -26,6 +26,15 @@ using qvtest::hexof;
 const int A = 0x8A, B = 0x8B, C = 0x8C, D = 0x8D, E = 0x8E, F = 0x8F;
 const int editedid = 7;
 
+// The strings appended one by one (a chain of + on literals makes GCC 12
+// warn falsely in Release builds).
+template <class... Parts>
+std::string cat(const Parts&... parts) {
+    std::string out;
+    ((out += parts), ...);
+    return out;
+}
+
 std::string hex2(int v) {
     const char* digits = "0123456789ABCDEF";
     return {digits[(v >> 4) & 15], digits[v & 15]};
@@ -41,35 +50,34 @@ std::string rowsof(const TypingPass& pass) {
     for (const LayoutCell& c : pass.cells) {
         std::string& r = rows[size_t(c.row)];
         if (!r.empty()) r += ' ';
-        if (c.col != next[size_t(c.row)]) r += "[" + std::to_string(c.col) + "]";
+        if (c.col != next[size_t(c.row)]) r += cat("[", std::to_string(c.col), "]");
         next[size_t(c.row)] = c.col + 1;
         if (c.overflow) r += '!';
         switch (c.show) {
-        case CellShow::Label: r += hex2(c.code) + "@" + std::to_string(c.gamecol); break;
+        case CellShow::Label: r += cat(hex2(c.code), "@", std::to_string(c.gamecol)); break;
         case CellShow::Oval: r += 'o'; break;
         case CellShow::Block: r += '#'; break;
-        case CellShow::Tile: r += "t" + hex2(c.code); break;
+        case CellShow::Tile: r += cat("t", hex2(c.code)); break;
         }
         if (c.bar) r += '^';
     }
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     std::string out;
-    for (size_t i = 0; i < rows.size(); ++i) out += (i ? " / " : "") + rows[i];
+    for (size_t i = 0; i < rows.size(); ++i) out += cat(i ? " / " : "", rows[i]);
     return out;
 }
 
 std::string cornersof(const TypingPass& pass) {
     std::string out;
     for (const FrameCorner& c : pass.corners)
-        out += (out.empty() ? "" : " ") + std::string(c.first ? "<" : ">") + std::to_string(c.col) + "," +
-               std::to_string(c.row);
+        out += cat(out.empty() ? "" : " ", c.first ? "<" : ">", std::to_string(c.col), ",", std::to_string(c.row));
     return out;
 }
 
 // count labels of code from game column from on: "8A@0 8A@1 ...".
 std::string run(int code, int from, int count) {
     std::string out;
-    for (int k = 0; k < count; ++k) out += (k ? " " : "") + hex2(code) + "@" + std::to_string(from + k);
+    for (int k = 0; k < count; ++k) out += cat(k ? " " : "", hex2(code), "@", std::to_string(from + k));
     return out;
 }
 std::string blocks(int count) {
@@ -134,6 +142,11 @@ TEST_F(TypingLayoutTest, PassPlacesCellsWithTheirGameColumns) {
          run(A, 0, 20) + " !8A@20 " + run(A, 21, 3) + " 02@24 o o / 00@24"},
         {"a break in column 26 leaves no empty row", menu, times(A, 26) + bytes({0x0D, B, 0}),
          run(A, 0, 20) + " !8A@20 " + run(A, 21, 5) + " 0D@26 / 8B@0 00@1"},
+        {"after a break in column 26 a wrapped line holds its whole width", speech,
+         cat(times(A, 10), times(0x02, 1), bytes({3, 4, 0x02, 3, 4, 0x02, 3, 4, 0x02, 3, 4, 0x02, 3, 4, 0x04, 0x0D}),
+             times(B, 18), bytes({0})),
+         cat(run(A, 0, 10), " 02@10 o o 02@10 o o 02@10 o o 02@10 o o 02@10 o o 04@10 0D@10 / ", run(B, 0, 18),
+             " / 00@0")},
         {"a call of a one-line text", speech, call + bytes({3, C, 0}), "8A@0 8B@1 01@2 o o # # 8C@7 00@8"},
         {"a call of a narrow text still takes three cells", speech, call + bytes({4, C, 0}),
          "8A@0 8B@1 01@2 o o 8C@4 00@5"},
@@ -179,9 +192,9 @@ TEST_F(TypingLayoutTest, PassPlacesCellsWithTheirGameColumns) {
         TypingPass pass = layouttyping(s, texts);
         EXPECT_EQ(rowsof(pass), c.want) << hexof(c.text);
         EXPECT_EQ(cornersof(pass), c.corners);
-        std::string q = pass.questionrow < 0 ? ""
-                                             : "?" + std::to_string(pass.questioncol) + "," +
-                                                   std::to_string(pass.questionrow);
+        std::string q = pass.questionrow < 0
+                            ? ""
+                            : cat("?", std::to_string(pass.questioncol), ",", std::to_string(pass.questionrow));
         EXPECT_EQ(q, c.question);
     }
 }
