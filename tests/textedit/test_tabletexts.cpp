@@ -145,6 +145,40 @@ TEST_F(TableTexts, TextOnOneRowCutAfter18Columns) {
     EXPECT_TRUE(showstext(s, "   6", 72, rowy(1), g.paneltextcolour));
 }
 
+// The rows draw speech texts as speech and menu and fight texts as menu
+// text: a heart code shows the checker in speech, its tile elsewhere.
+TEST_F(TableTexts, RowsDrawnAsTheirKind) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool checker;
+    };
+    const Case cases[] = {
+        {"speech", speechtexts, true},
+        {"fight texts without descriptions", fighttexts, false},
+    };
+    const int heart = 0x41;
+    for (const Case& c : cases) {
+        g.ftextdescs = 0;
+        TextTable texts = qvtest::tabletexts(c.kind);
+        const int first = textkeys(c.kind).first;
+        texts[size_t(first)] = std::string("\x41\x81\x00", 3);
+        int current = first;
+        EXPECT_EQ(run("key Esc\n", texts, c.kind, 0, current), 1) << c.what;
+        const int canvas = g.canvasgrid;
+        const platform::GridData s = *platform::gridData(canvas);
+        if (c.checker) {
+            EXPECT_TRUE(qvtest::showsglyph(s, g.checkerglyph, 120, rowy(0), g.fieldtextcolour)) << c.what;
+        } else {
+            EXPECT_TRUE(qvtest::sameblock(canvas, 120, rowy(0), g.glyphcachegrid, 8 * ((heart + 0x30) % 16),
+                                          8 * ((heart + 0x30) / 16)))
+                << c.what;
+        }
+        EXPECT_TRUE(qvtest::sameblock(canvas, 128, rowy(0), g.glyphcachegrid, 8 * (0x81 % 16), 8 * (0x81 / 16)))
+            << c.what;
+    }
+}
+
 // The moves in select mode over the built-in speech range 0x10..0x10E: each
 // case opens at an id, runs its input and ends with Z (the id under the
 // hand, or the row clicked) or leaves with 1.
