@@ -330,6 +330,9 @@ TEST_F(TableTexts, EditsAndCancel) {
     EXPECT_TRUE(showstext(s, "/  864", 208, 88, g.paneltextcolour));
     run("key X\nSHOT\nkey Esc\nkey Esc\n", texts, fighttexts, 1, current);
     EXPECT_TRUE(showstext(shot(), " arrows:scroll  esc:exit  LMB:select", 0, 272, g.helplinetextcolour));
+    // A click on a row opens that row's text, not the one under the hand.
+    run("click 30 84\nSHOT\nkey Esc\nkey Esc\n", texts, fighttexts, 1, current);
+    EXPECT_TRUE(showstext(shot(), "id: 021", 144, 56, g.paneltextcolour));
 }
 
 // An edit accepted in the single-text editor replaces that text alone, and
