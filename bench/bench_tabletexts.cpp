@@ -29,8 +29,8 @@ void openimage() {
     predrawfont();
 }
 
-// Speech ids 0x10..0x10E, each text 24 characters with a control code and
-// its operands: every row is cut at 18 columns.
+// Speech ids 0x10..0x10E, each text 20 characters, a control code with its
+// two operands and one more character (23 columns): every row is cut at 18.
 TextTable speechtable() {
     g.stextfirst = 0x10;
     g.stextlast = 0x10E;

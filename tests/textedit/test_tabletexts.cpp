@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/shotmarks.h"
@@ -82,8 +83,8 @@ TEST_F(TableTexts, RowsAndOpening) {
         EXPECT_EQ(texts, before) << c.what;
         platform::GridData s = shot();
         EXPECT_TRUE(showstext(s, c.firstid, 24, rowy(0), g.listtextcolour)) << c.what;
-        const std::string length = std::to_string(texts[size_t(c.firstrowid)].size());
-        EXPECT_TRUE(showstext(s, std::string(4 - length.size(), ' ') + length, 72, rowy(0), g.paneltextcolour))
+        const std::string length = rightjustified(int(texts[size_t(c.firstrowid)].size()), 4);
+        EXPECT_TRUE(showstext(s, length, 72, rowy(0), g.paneltextcolour))
             << c.what;
         if (c.desc) {
             EXPECT_TRUE(showstext(s, c.desc, 120, rowy(0), g.paneltextcolour)) << c.what;
@@ -142,6 +143,40 @@ TEST_F(TableTexts, TextOnOneRowCutAfter18Columns) {
     EXPECT_TRUE(plain(s, 168, rowy(1), 96, colour(gameshade(0))));
     EXPECT_TRUE(showstext(s, "  25", 72, rowy(0), g.paneltextcolour));
     EXPECT_TRUE(showstext(s, "   6", 72, rowy(1), g.paneltextcolour));
+}
+
+// The rows draw speech texts as speech and menu and fight texts as menu
+// text: a heart code shows the checker in speech, its tile elsewhere.
+TEST_F(TableTexts, RowsDrawnAsTheirKind) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool checker;
+    };
+    const Case cases[] = {
+        {"speech", speechtexts, true},
+        {"fight texts without descriptions", fighttexts, false},
+    };
+    const int heart = 0x41;
+    for (const Case& c : cases) {
+        g.ftextdescs = 0;
+        TextTable texts = qvtest::tabletexts(c.kind);
+        const int first = textkeys(c.kind).first;
+        texts[size_t(first)] = std::string("\x41\x81\x00", 3);
+        int current = first;
+        EXPECT_EQ(run("key Esc\n", texts, c.kind, 0, current), 1) << c.what;
+        const int canvas = g.canvasgrid;
+        const platform::GridData s = *platform::gridData(canvas);
+        if (c.checker) {
+            EXPECT_TRUE(qvtest::showsglyph(s, g.checkerglyph, 120, rowy(0), g.fieldtextcolour)) << c.what;
+        } else {
+            EXPECT_TRUE(qvtest::sameblock(canvas, 120, rowy(0), g.glyphcachegrid, 8 * ((heart + 0x30) % 16),
+                                          8 * ((heart + 0x30) / 16)))
+                << c.what;
+        }
+        EXPECT_TRUE(qvtest::sameblock(canvas, 128, rowy(0), g.glyphcachegrid, 8 * (0x81 % 16), 8 * (0x81 / 16)))
+            << c.what;
+    }
 }
 
 // The moves in select mode over the built-in speech range 0x10..0x10E: each
@@ -288,13 +323,36 @@ TEST_F(TableTexts, EditsAndCancel) {
     int current = 0x23;
     run("key Z\nSHOT\nkey Esc\nkey Esc\n", texts, fighttexts, 1, current);
     platform::GridData s = shot();
-    const std::string length = std::to_string(texts[0x23].size());
+    const std::string length = rightjustified(int(texts[0x23].size()), 4);
     EXPECT_TRUE(showstext(s, "id: 023", 144, 56, g.paneltextcolour));
-    EXPECT_TRUE(showstext(s, std::string(4 - length.size(), ' ') + length, 104, 88, g.paneltextcolour));
+    EXPECT_TRUE(showstext(s, length, 104, 88, g.paneltextcolour));
     EXPECT_TRUE(showstext(s, "  " + std::to_string(total), 168, 88, g.paneltextcolour));
     EXPECT_TRUE(showstext(s, "/  864", 208, 88, g.paneltextcolour));
     run("key X\nSHOT\nkey Esc\nkey Esc\n", texts, fighttexts, 1, current);
     EXPECT_TRUE(showstext(shot(), " arrows:scroll  esc:exit  LMB:select", 0, 272, g.helplinetextcolour));
+    // A click on a row opens that row's text, not the one under the hand.
+    run("click 30 84\nSHOT\nkey Esc\nkey Esc\n", texts, fighttexts, 1, current);
+    EXPECT_TRUE(showstext(shot(), "id: 021", 144, 56, g.paneltextcolour));
+}
+
+// An edit accepted in the single-text editor replaces that text alone, and
+// the total shows it at once; Enter then saves the table.
+TEST_F(TableTexts, AnAcceptedEditReplacesItsText) {
+    g.typenames = 1;
+    g.keytable['H'] = 0x87;
+    g.keytable['i'] = 0xA2;
+    TextTable texts = qvtest::tabletexts(menutexts);
+    TextTable want = texts;
+    want[0x0D] = std::string("\x87\xA2", 2) + want[0x0D];
+    int current = 0x0D;
+    // Z opens the text, Z its typing editor (the hand starts on Typing),
+    // Esc leaves it and Enter keeps the text.
+    EXPECT_EQ(run("key Z\nkey Z\ntype Hi\nkey Esc\nkey Enter\nSHOT\nkey Enter\n", texts, menutexts, 1, current), 0);
+    EXPECT_EQ(texts, want);
+    EXPECT_EQ(current, 0x0D);
+    platform::GridData s = shot();
+    EXPECT_TRUE(showstext(s, "  " + std::to_string(qvtest::tabletotal(menutexts) + 2), 64, 16, g.paneltextcolour));
+    EXPECT_TRUE(showstext(s, rightjustified(int(want[0x0D].size()), 4), 72, rowy(5), g.paneltextcolour));
 }
 
 // A table shorter than the kind's last id: the console line, and the list
