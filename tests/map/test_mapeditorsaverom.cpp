@@ -76,4 +76,40 @@ TEST_F(MapEditorSaveRom, OverFullSpaceOfAFormatFileAsksThenTheManagerRefuses) {
     EXPECT_EQ(diffs(saved, mi.image.bytes), "");
 }
 
+TEST_F(MapEditorSaveRom, AMapWithoutEndShowsEndAndCancelsWithoutAsking) {
+    struct Case {
+        const char* what;
+        int autodel;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {"Esc", 0, "key Esc\n"},
+        {"the Cancel button", 0, "click 140 36\n"},
+        {"Esc with Auto tidy on", 1, "key Esc\n"},
+    };
+    for (const Case& c : cases) {
+        g.mapautodel = c.autodel;
+        std::string map = noendmap();   // a single, a block, a block cut short
+        int waits = 0;
+        bool asked = false;
+        int result = -1;
+        {
+            WaitHook hook([&](size_t) {
+                ++waits;
+                if (showsdialog(shown(), "Abandon edits ", " to this map? ", 92, 88)) asked = true;
+            });
+            result = runscreen(c.cancel, [&] { return editmap(map, long(map.size()), 100, 1000, 0); });
+        }
+        EXPECT_EQ(result, 1) << c.what;
+        EXPECT_GT(waits, 0) << c.what;
+        EXPECT_FALSE(asked) << c.what;
+        EXPECT_EQ(map, noendmap()) << c.what;
+        // The two whole instructions on rows 0 and 1, END on row 2.
+        const platform::GridData d = shown();
+        EXPECT_TRUE(showstext(d, "  2", 20, 116, g.indextextcolour)) << c.what;
+        EXPECT_TRUE(showstext(d, "FF", 60, 116, g.listtextcolour)) << c.what;
+        EXPECT_FALSE(showstext(d, "  3", 20, 140, g.indextextcolour)) << c.what;
+    }
+}
+
 }  // namespace
