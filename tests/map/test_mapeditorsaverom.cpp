@@ -50,6 +50,29 @@ protected:
     RoomImage mi;
 };
 
+TEST_F(MapEditorSaveRom, EditsReachTheSavedFile) {
+    struct Case {
+        const char* what;
+        int room;   // its case map is the start map
+        int autodel;
+        std::string keys;   // in the editor, before its Save
+        std::string want;   // the room's map in the saved file
+    };
+    const std::string single = casemap(casesingle);
+    const Case cases[] = {
+        {"insert on row 0", casesingle, 0, "key X\nkey Enter\n", hexbytes("40 00 00 41 80") + single},
+        {"add at X 3, Y 2", casesingle, 0, "key Tab\nkey Right 3\nkey Down 2\nkey Z\nkey Enter\n",
+         single.substr(0, single.size() - 1) + hexbytes("40 08 30 41 80 FF")},
+        {"clear all on the configuration screen", casemixed, 0, "key K\nkey Backspace\nkey Z\n", hexbytes("FF")},
+        {"the tidy at the first render", caseredundant, 1, "key Z\n", hexbytes("02 00 00 FF")},
+    };
+    for (const Case& c : cases) {
+        g.mapautodel = c.autodel;
+        const std::vector<uint8_t> saved = saverom(c.room, c.keys + "key Enter\n", "key Enter\n");
+        EXPECT_EQ(diffs(saved, savedmapimage(mi, c.room, c.want).bytes), "") << c.what;
+    }
+}
+
 TEST_F(MapEditorSaveRom, OverFullSpaceOfAFormatFileAsksThenTheManagerRefuses) {
     ASSERT_TRUE(uselittlespace(dir, mi));
     // Insert (5 bytes) with 3 free: the total is 2 over the space.
