@@ -262,9 +262,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         ASSERT_EQ(qvtest::readdualtileformat(dir), 0);
-        qvtest::putglyphs(img);
-        qvtest::setdualpair(img, 0x51, 0x90, 0x91);
-        qvtest::setdualpair(img, 0xC2, 0x92, 0x93);
+        qvtest::putdualtileglyphs(img);
         loadimage(img);
     }
 };
