@@ -20,15 +20,6 @@ namespace {
 
 using namespace qv;
 
-// A headless program state at scale 2 with its glyph cache filled from a
-// 128 KiB working copy.
-void openimage() {
-    qvbench::openscreen(2);
-    qvbench::useworkingcopy(qvbench::patternbytes(), "qv_bench_tabletexts.tmp");
-    g.glyphcachevalid = 0;
-    predrawfont();
-}
-
 // Speech ids 0x10..0x10E, each text 20 characters, a control code with its
 // two operands and one more character (23 columns): every row is cut at 18.
 TextTable speechtable() {
@@ -49,7 +40,7 @@ TextTable speechtable() {
 }
 
 void tabletextsRebuild(benchmark::State& state) {
-    openimage();
+    qvbench::openfontimage("qv_bench_tabletexts.tmp");
     TextTable texts = speechtable();
     const int esc = platform::keyWord(0x1B);
     for (auto _ : state) {
@@ -62,7 +53,7 @@ void tabletextsRebuild(benchmark::State& state) {
 BENCHMARK(tabletextsRebuild)->Name("tabletexts rebuild")->Unit(benchmark::kMillisecond);
 
 void pickcharScreen(benchmark::State& state) {
-    openimage();
+    qvbench::openfontimage("qv_bench_tabletexts.tmp");
     const int esc = platform::keyWord(0x1B);
     for (auto _ : state) {
         platform::queueInput({platform::InputEvent::Key, 0, 0, esc});

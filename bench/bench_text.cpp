@@ -22,12 +22,6 @@ using namespace qv;
 
 // A headless program state at scale 2 with a 128 KiB working copy of varied bytes.
 void openimage() {
-    static bool started = false;
-    if (!started) {
-        platform::start(platform::Backend::Headless);
-        started = true;
-    }
-    if (g.mainwindow) closewindow();
     qvbench::openscreen(2);
 
     std::vector<char> bytes = qvbench::patternbytes();

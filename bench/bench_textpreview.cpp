@@ -18,21 +18,6 @@ namespace {
 
 using namespace qv;
 
-// A headless program state at scale 2 with a 128 KiB working copy and the glyph cache filled.
-void openimage() {
-    static bool started = false;
-    if (!started) {
-        platform::start(platform::Backend::Headless);
-        started = true;
-    }
-    if (g.mainwindow) closewindow();
-    qvbench::openscreen(2);
-    qvbench::useworkingcopy(qvbench::patternbytes(), "qv_bench_textpreview.tmp");
-    g.currentfile = "bench.gb";
-    g.glyphcachevalid = 0;
-    predrawfont();
-}
-
 // Glyphs, a placeholder and a control of each line kind, n bytes or so.
 std::string gametext(int lines, int perline) {
     std::string s;
@@ -45,7 +30,7 @@ std::string gametext(int lines, int perline) {
 }
 
 void previewDrawing(benchmark::State& state) {
-    openimage();
+    qvbench::openfontimage("qv_bench_textpreview.tmp");
     const std::string text = gametext(9, 16);
     const TextTable texts(3, std::string("\x90\x91", 2));
     PreviewLayout view;
@@ -56,7 +41,7 @@ void previewDrawing(benchmark::State& state) {
 BENCHMARK(previewDrawing)->Name("previewtext drawing")->Unit(benchmark::kMillisecond);
 
 void typetextRedraw(benchmark::State& state) {
-    openimage();
+    qvbench::openfontimage("qv_bench_textpreview.tmp");
     TypeTextState s;
     s.wrap = 1;
     s.run.clear();

@@ -18,20 +18,6 @@ namespace {
 
 using namespace qv;
 
-void openimage() {
-    static bool started = false;
-    if (!started) {
-        platform::start(platform::Backend::Headless);
-        started = true;
-    }
-    if (g.mainwindow) closewindow();
-    qvbench::openscreen(2);
-    qvbench::useworkingcopy(qvbench::patternbytes(), "qv_bench_typing.tmp");
-    g.currentfile = "bench.gb";
-    g.glyphcachevalid = 0;
-    predrawfont();
-}
-
 // About 4 KB of speech: words of plain characters with blanks that wrap at
 // 18 columns, a break now and then, a two-operand control, a wide control and
 // a call of another speech text.
@@ -54,7 +40,7 @@ std::string speech4k(TextTable& texts) {
 }
 
 void typingfield(benchmark::State& state, bool lastline) {
-    openimage();
+    qvbench::openfontimage("qv_bench_typing.tmp");
     TextTable texts;
     TypingLayout s;
     starttypinglayout(s, speech4k(texts), 5, 1);

@@ -6,6 +6,7 @@
 #include "frame/program.h"
 #include "frame/values.h"
 #include "platform/platform.h"
+#include "text/gametext.h"
 
 namespace qvbench {
 
@@ -35,6 +36,17 @@ void useworkingcopy(const std::vector<char>& bytes, const std::string& name) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
     g.tempfile = file.string();
     g.currentfile = "bench.gb";
+}
+
+void openimage(const std::vector<char>& bytes, const std::string& name) {
+    openscreen(2);
+    useworkingcopy(bytes, name);
+    g.glyphcachevalid = 0;
+}
+
+void openfontimage(const std::string& name) {
+    openimage(patternbytes(), name);
+    predrawfont();
 }
 
 }  // namespace qvbench

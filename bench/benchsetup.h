@@ -14,5 +14,10 @@ std::vector<char> patternbytes();
 // Writes bytes as the working copy (a file of that name in the temporary
 // folder) and makes it the loaded image.
 void useworkingcopy(const std::vector<char>& bytes, const std::string& name);
+// openscreen(2) with bytes as the working copy of that name and the glyph
+// cache marked stale, so that the next predrawfont reads the font from it.
+void openimage(const std::vector<char>& bytes, const std::string& name);
+// openimage on patternbytes() with the glyph cache filled.
+void openfontimage(const std::string& name);
 
 }  // namespace qvbench

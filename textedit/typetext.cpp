@@ -11,6 +11,7 @@
 #include "text/codec.h"
 #include "textedit/pickchar.h"
 #include "textedit/typingcells.h"
+#include "textedit/viewsettings.h"
 
 namespace qv {
 
@@ -126,20 +127,6 @@ private:
     int col_ = 0, row_ = 0;
 };
 
-// A setting entered in its field box; kept unless the entry gives lo..hi.
-void entersetting(int& setting, int lo, int hi, int y1, int y2) {
-    int v = 0;
-    if (askvalue(v, 1, 2, 3, 192, 223, y1, y2, 8, 3) == 0 && v >= lo && v <= hi) setting = v;
-}
-
-// A setting's name at (144, y), its field box from x1 and its value at (vx, y).
-void field(int y, const char* name, int x1, int vx, const std::string& value) {
-    const int c = g.canvasgrid;
-    drawtext(c, name, 144, y, g.paneltextcolour);
-    fillbox(c, x1, y - 3, 223, y + 10, g.fieldcolour);
-    drawtext(c, value, vx, y, g.fieldtextcolour);
-}
-
 }  // namespace
 
 void drawtypetext(const TypeTextState& s, int drawingkind) {
@@ -150,9 +137,7 @@ void drawtypetext(const TypeTextState& s, int drawingkind) {
     drawtext(c, "  Save  ", 64, 32, g.buttontextcolour);
     fillbox(c, 64, 52, 127, 67, g.buttoncolour);
     drawtext(c, " Cancel ", 64, 56, g.buttontextcolour);
-    field(28, "Width", 192, 200, rightjustified(s.width, 2));
-    field(44, "Wrap", 184, 192, s.wrap ? " on" : "off");
-    field(60, "Inset", 192, 200, rightjustified(s.inset, 2));
+    drawviewsettings(28, s.width, s.wrap, s.inset);
     const int m = (20 - s.width) / 2;
     fillbox(c, 64, 76, 223, 227, gameshade(1));
     fillbox(c, 64 + 8 * m, 76, 64 + 8 * m + 8 * s.width - 1, 227, gameshade(0));
@@ -183,11 +168,11 @@ int typetext(std::string& text, int inset, int drawingkind) {
         }
         if (k == VK_ESCAPE || clickin(64, 52, 127, 67)) return 1;
         if (k == VK_CONTROL || clickin(192, 25, 223, 37)) {
-            entersetting(s.width, 1, 20, 25, 38);
+            entersetting(s.width, 1, 20, 25, 38, 3);
         } else if (k == VK_MENU || clickin(184, 41, 223, 53)) {
             s.wrap = s.wrap ? 0 : 1;
         } else if (k == VK_TAB || clickin(192, 57, 223, 69)) {
-            entersetting(s.inset, 0, 19, 57, 70);
+            entersetting(s.inset, 0, 19, 57, 70, 3);
         } else if (k == VK_PAUSE) {
             if (pickchar(lastcode, drawingkind) == 0) type(lastcode);
         } else if (k == VK_BACK) {

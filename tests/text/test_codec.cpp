@@ -229,7 +229,6 @@ TEST_F(TextCodec, WalkersDifferOnPurpose) {
 
 // ---- a format with dual-tile and marked kinds, read from a format file
 
-using qvtest::dualtileformat;
 using qvtest::dte1pos;
 using qvtest::dte2pos;
 using qvtest::dbclspos;
@@ -241,9 +240,7 @@ class TextCodecFormat : public qvtest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        qvtest::writefile(dir.file("fconfig.txt"), std::string("formatfile=codec.txt\n"));
-        qvtest::writefile(dir.file("codec.txt"), std::string(dualtileformat));
-        ASSERT_EQ(readconfig(), 0);
+        ASSERT_EQ(qvtest::readdualtileformat(dir), 0);
     }
     void setpair(int code, int tile1, int tile2) { qvtest::setdualpair(img, code, tile1, tile2); }
     void save() { img.save(g.tempfile); }

@@ -261,12 +261,8 @@ class TextPreviewDualTiles : public TextPreview {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        qvtest::writefile(dir.file("fconfig.txt"), std::string("formatfile=dte.txt\n"));
-        qvtest::writefile(dir.file("dte.txt"), std::string(qvtest::dualtileformat));
-        ASSERT_EQ(readconfig(), 0);
-        qvtest::putglyphs(img);
-        qvtest::setdualpair(img, 0x51, 0x90, 0x91);
-        qvtest::setdualpair(img, 0xC2, 0x92, 0x93);
+        ASSERT_EQ(qvtest::readdualtileformat(dir), 0);
+        qvtest::putdualtileglyphs(img);
         loadimage(img);
     }
 };

@@ -202,12 +202,8 @@ class TypeTextDualTiles : public TypeText {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        qvtest::writefile(dir.file("fconfig.txt"), std::string("formatfile=dte.txt\n"));
-        qvtest::writefile(dir.file("dte.txt"), std::string(qvtest::dualtileformat));
-        ASSERT_EQ(readconfig(), 0);
-        qvtest::putglyphs(img);
-        qvtest::setdualpair(img, 0x51, 0x90, 0x91);
-        qvtest::setdualpair(img, 0xC2, 0x92, 0x93);
+        ASSERT_EQ(qvtest::readdualtileformat(dir), 0);
+        qvtest::putdualtileglyphs(img);
         loadimage(img);
         mapkeys();
         g.keytable['1'] = 0x51;

@@ -11,6 +11,7 @@
 #include "text/catalogue.h"
 #include "textedit/typingconfig.h"
 #include "textedit/typingeditor.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/dualtiles.h"
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/waithook.h"
@@ -20,22 +21,8 @@ using namespace qv;
 
 namespace {
 
-std::string bytes(std::initializer_list<int> list) {
-    std::string s;
-    for (int b : list) s += char(b);
-    return s;
-}
-
-std::string hexof(const std::string& s) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-        out += ' ';
-    }
-    return out;
-}
+using qvtest::bytes;
+using qvtest::hexof;
 
 std::string times(const std::string& line, int n) {
     std::string s;
@@ -478,9 +465,7 @@ class TypingEditorDualTiles : public TypingEditor {
 protected:
     void SetUp() override {
         TypingEditor::SetUp();
-        qvtest::writefile(dir.file("fconfig.txt"), std::string("formatfile=codec.txt\n"));
-        qvtest::writefile(dir.file("codec.txt"), std::string(qvtest::dualtileformat));
-        ASSERT_EQ(readconfig(), 0);
+        ASSERT_EQ(qvtest::readdualtileformat(dir), 0);
         qvtest::setdualpair(img, 0x50, 0x80, 0x81);
         qvtest::setdualpair(img, 0xC0, 0x82, 0x83);
         loadimage(img);

@@ -91,9 +91,7 @@ class TypingLayoutTest : public qvtest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        qvtest::writefile(dir.file("fconfig.txt"), std::string("formatfile=kinds.txt\n"));
-        qvtest::writefile(dir.file("kinds.txt"), std::string(qvtest::dualtileformat));
-        ASSERT_EQ(readconfig(), 0);
+        ASSERT_EQ(qvtest::readdualtileformat(dir), 0);
         qvtest::setdualpair(img, 0x50, 0x91, 0x92);
         qvtest::setdualpair(img, 0xC0, 0x93, 0x94);
         loadimage(img);
