@@ -85,21 +85,7 @@ void drawstatic(const FieldEditor& f) {
     fillbox(c, 152, 12, 231, 27, g.buttoncolour);
     drawtext(c, "  Cancel  ", 152, 16, g.buttontextcolour);
 
-    int px = 0, py = 0;
-    mapcellxy(f.viewy, f.viewx, px, py);
-    px -= centrex - viewx1;
-    py -= centrey - viewy1;
-    platform::copyRect(c, viewx1, viewy1, f.s.canvas, px, py, px + viewx2 - viewx1, py + viewy2 - viewy1);
-    if (f.viewx > 0) {
-        fillbox(c, 56, 44, 63, 187, g.scrollcolour);
-        drawglyph(c, g.leftglyph, 56, 112, g.scrollarrowcolour);
-    }
-    if (f.viewx < mapcols - 1) {
-        fillbox(c, 224, 44, 231, 187, g.scrollcolour);
-        drawglyph(c, g.rightglyph, 224, 112, g.scrollarrowcolour);
-    }
-    if (f.viewy > 0) drawscrollbar(c, 64, 36, 223, 43, g.upglyph, 140);
-    if (f.viewy < maprows - 1) drawscrollbar(c, 64, 188, 223, 195, g.downglyph, 140);
+    drawmapwindow(f.s, f.viewy, f.viewx, viewx1, viewy1);
 
     static const char* const shows[3] = {"final", "current", "previous"};
     drawfield(c, "Show", 32, 80, 159, 202, true, shows[f.showmode]);

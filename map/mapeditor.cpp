@@ -69,21 +69,7 @@ void drawmapview(const MapEditorState& s) {
             }
         return;
     }
-    int px = 0, py = 0;
-    mapcellxy(s.cursory, s.cursorx, px, py);
-    px -= cursorpx - viewx;
-    py -= cursorpy - viewy;
-    platform::copyRect(c, viewx, viewy, s.canvas, px, py, px + vieww - 1, py + viewh - 1);
-    if (s.cursorx > 0) {
-        fillbox(c, 100, 60, 107, 203, g.scrollcolour);
-        drawglyph(c, g.leftglyph, 100, 128, g.scrollarrowcolour);
-    }
-    if (s.cursorx < mapcols - 1) {
-        fillbox(c, 268, 60, 275, 203, g.scrollcolour);
-        drawglyph(c, g.rightglyph, 268, 128, g.scrollarrowcolour);
-    }
-    if (s.cursory > 0) drawscrollbar(c, 108, 52, 267, 59, g.upglyph, 184);
-    if (s.cursory < maprows - 1) drawscrollbar(c, 108, 204, 267, 211, g.downglyph, 184);
+    drawmapwindow(s, s.cursory, s.cursorx, viewx, viewy);
     // The metatile number as the instruction gave it (a main above 31 shows
     // as it is, although it draws as its low five bits).
     const int tile = s.tilegrid[size_t(s.cursory)][size_t(s.cursorx)];

@@ -56,4 +56,24 @@ void drawmapcells(const MapEditorState& s, int highlightowner) {
         }
 }
 
+void drawmapwindow(const MapEditorState& s, int row, int col, int x, int y) {
+    constexpr int w = 160, h = 144;
+    const int c = g.canvasgrid;
+    int px = 0, py = 0;
+    mapcellxy(row, col, px, py);
+    px -= 72;
+    py -= 64;
+    platform::copyRect(c, x, y, s.canvas, px, py, px + w - 1, py + h - 1);
+    if (col > 0) {
+        fillbox(c, x - 8, y, x - 1, y + h - 1, g.scrollcolour);
+        drawglyph(c, g.leftglyph, x - 8, y + 68, g.scrollarrowcolour);
+    }
+    if (col < mapcols - 1) {
+        fillbox(c, x + w, y, x + w + 7, y + h - 1, g.scrollcolour);
+        drawglyph(c, g.rightglyph, x + w, y + 68, g.scrollarrowcolour);
+    }
+    if (row > 0) drawscrollbar(c, x, y - 8, x + w - 1, y - 1, g.upglyph, x + 76);
+    if (row < maprows - 1) drawscrollbar(c, x, y + h, x + w - 1, y + h + 7, g.downglyph, x + 76);
+}
+
 }  // namespace qv

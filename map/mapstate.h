@@ -91,5 +91,9 @@ void drawhighlightstrip(const MapEditorState& s);
 // (tile AND 0x1F): from the highlight strip where the owner grid holds
 // highlightowner (pass -2 for none), else from g.stripgrid.
 void drawmapcells(const MapEditorState& s, int highlightowner);
+// Copies the 160 x 144 part of the room canvas around map cell (row, col) to
+// g.canvasgrid at (x, y), the cell 72 right and 64 down of the corner, and
+// draws the scroll bar beside each side the view can still move towards.
+void drawmapwindow(const MapEditorState& s, int row, int col, int x, int y);
 
 }  // namespace qv

@@ -19,6 +19,7 @@
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
+#include "tests/rooms/roomimagescreen.h"
 #include "wiring.h"
 
 namespace {
@@ -27,18 +28,16 @@ using namespace qv;
 using qvtest::bytes;
 using qvtest::hexof;
 
-class FieldEditor : public qvtest::ScreenTest {
+class FieldEditor : public qvtest::RoomImageScreen {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        RoomImageScreen::SetUp();
         wirescreens();
-        ri = qvtest::makeroomimage();
-        loadimage(ri.image);
     }
     void TearDown() override {
         if (s.highlight) platform::destroyGrid(s.highlight);
         freeroomcanvas(s.canvas);
-        ScreenTest::TearDown();
+        RoomImageScreen::TearDown();
     }
     // A fresh program state and image for the next case of a table.
     void fresh() {
@@ -72,7 +71,6 @@ protected:
     std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     void unchanged() { EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), ""); }
 
-    qvtest::RoomImage ri;
     MapEditorState s;
     std::string work;
 };
