@@ -17,6 +17,7 @@ int64_t clockMs = 0;
 int64_t headSince = 0;   // when the input now at the head of the queue became the head
 int scale = 1;
 int closesInARow = 0;
+size_t exhaustCloses = 0;   // closes posted because the queue ran dry, since the last clearInput
 std::function<void()> exhausted;
 
 void defaultExhausted() {
@@ -69,7 +70,11 @@ void queueInput(const InputEvent& e) {
     if (inputs().empty()) headSince = clockMs;
     inputs().push_back(e);
 }
-void clearInput() { inputs().clear(); }
+void clearInput() {
+    inputs().clear();
+    exhaustCloses = 0;
+}
+size_t exhaustedCloses() { return exhaustCloses; }
 size_t pendingInputs() { return inputs().size(); }
 void setInputScale(int s) { scale = s > 0 ? s : 1; }
 void setExhaustedHandler(std::function<void()> handler) { exhausted = std::move(handler); }
@@ -93,6 +98,7 @@ void waitEvent() {
             return;
         }
         ++closesInARow;
+        ++exhaustCloses;
         postMessage(focus(), messageNumber("WindowClose"), 0, 0, 0);
         return;
     }

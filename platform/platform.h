@@ -186,6 +186,8 @@ struct InputEvent {
 void queueInput(const InputEvent& e);
 void clearInput();
 size_t pendingInputs();
+// The window closes posted since clearInput because the queue had run dry.
+size_t exhaustedCloses();
 // The logical-to-window scale used for queued mouse positions.
 void setInputScale(int scale);
 

@@ -48,7 +48,9 @@ protected:
     // Queues key presses by their script names, separated by blanks.
     void keys(const std::string& names);
     // Runs screen (a callable giving the screen's return code) with quitflag
-    // clear and only the script text queued, and checks that it took all of it.
+    // clear and only the script text queued, and checks that it took all of it
+    // and left by that input: a screen still waiting when the input runs out
+    // gets window closes, which a test must ask for with "close" if it means them.
     template <class F>
     int runscreen(const std::string& input, F screen) {
         qv::g.quitflag = 0;
@@ -56,6 +58,7 @@ protected:
         script(input);
         int result = screen();
         EXPECT_EQ(platform::pendingInputs(), 0u) << input;
+        EXPECT_EQ(platform::exhaustedCloses(), 0u) << "left only by the window close after the input ran out:\n" << input;
         return result;
     }
     bool console(const std::string& line) const;      // a console line equals line

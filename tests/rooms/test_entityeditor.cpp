@@ -35,8 +35,9 @@ protected:
         EXPECT_EQ(list.kinds[1], entitykind(static_cast<unsigned char>(list.records[1][0])));
         return list.records[1];
     }
-    platform::GridData shot(const std::string& rec, const std::string& input) {
-        edit(rec, input + "shot " + dir.file("e.bmp") + "\nkey Esc\n");
+    // The screen after input; leave are the keys that then close what is open.
+    platform::GridData shot(const std::string& rec, const std::string& input, const std::string& leave = "key Esc\n") {
+        edit(rec, input + "shot " + dir.file("e.bmp") + "\n" + leave);
         return qvtest::readshot(dir.file("e.bmp"));
     }
 };
@@ -122,9 +123,9 @@ TEST_F(EntityEditor, SoundIdAndUnderTileSteps) {
 
 TEST_F(EntityEditor, SoundAndUnderTileNotices) {
     const std::string sound = bytes({0x00, 0x0F, 1, 1, 0x07, 0x05, 0x00});
-    platform::GridData s = shot(sound, "key Down 6\nkey Z\nkey Z\n");
+    platform::GridData s = shot(sound, "key Down 6\nkey Z\nkey Z\n", "key Esc\nkey Esc\nkey Esc\n");
     EXPECT_TRUE(qvtest::showsdialog(s, "    Enter     ", "   sound ID   ", 92, 88));
-    s = shot(bytes({0x00, 0x0F, 1, 1, 0x0C, 0x45, 0x00}), "key Down 6\nkey Z\nkey Z\n");
+    s = shot(bytes({0x00, 0x0F, 1, 1, 0x0C, 0x45, 0x00}), "key Down 6\nkey Z\nkey Z\n", "key Esc\nkey Esc\nkey Esc\n");
     EXPECT_TRUE(qvtest::showsdialog(s, "    Select    ", "  under-tile  ", 88, 88));
 }
 
@@ -175,7 +176,7 @@ TEST_F(EntityEditor, CloneShowsWhatItInherits) {
     EXPECT_TRUE(qvtest::showsbox(s, g.offglyph, 132, 212, u, m));
     EXPECT_TRUE(qvtest::showsbox(s, g.onglyph, 132, 228, u, m));
 
-    s = shot(clone, "key Down 9\nkey Z\n");
+    s = shot(clone, "key Down 9\nkey Z\n", "key Esc\nkey Esc\n");
     EXPECT_TRUE(qvtest::showsdialog(s, "Inherited from", " previous NPC ", 88, 88));
 }
 

@@ -138,7 +138,7 @@ TEST_F(RoomsMenu, EncountersOpensTheEncountersMenu) {
 // end of the input leaves the list and the menu. Nothing is written.
 TEST_F(RoomsMenu, GraphicalAndStructuralOpenedAndLeftWriteNothing) {
     RoomImage ri = loaded();
-    runscreen("key Down\nkey Z\nkey Esc\nkey Down\nkey Z\nclick 150 160\nclick 150 30\n", [] {
+    runscreen("key Down\nkey Z\nkey Esc\nkey Down\nkey Z\nclick 150 160\nclick 150 30\nkey Esc\nkey Esc\n", [] {
         roomsmenu();
         return 0;
     });

@@ -193,7 +193,7 @@ TEST_F(EncLists, SelectModeViewsPreviewsAndWritesNothing) {
     runscreen("key Z\nkey Esc\nkey Esc\n", [&] { return pickenclist(n, 0); });
     EXPECT_TRUE(text("  Cancel  ", 52, 36, g.buttontextcolour));
     EXPECT_TRUE(text(" esc:cancel", 0, 280, g.helplinetextcolour));
-    runscreen("key Z\nkey Esc\n", [&] { return editenclist(0x21, 0); });
+    runscreen("key Z\nkey Esc\nkey Esc\n", [&] { return editenclist(0x21, 0); });
     EXPECT_TRUE(text("  Accept  ", 16, 20, g.buttontextcolour));
     EXPECT_TRUE(text(" arrows:move  Z:preview  LMB:select", 0, 272, g.helplinetextcolour));
     EXPECT_TRUE(text(" enter:accept  esc:cancel", 0, 280, g.helplinetextcolour));
