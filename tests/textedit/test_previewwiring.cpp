@@ -1,0 +1,94 @@
+// How the text preview is reached and left: the single-text editor's Preview
+// on the working copy, a speech response's preview through the Rooms menu,
+// and K, which leaves only a preview opened from the event editor.
+#include <string>
+#include <vector>
+
+#include "frame/values.h"
+#include "rooms/roomsmenu.h"
+#include "rooms/textresponses.h"
+#include "tests/fixtures/image.h"
+#include "tests/fixtures/names.h"
+#include "tests/fixtures/rooms.h"
+#include "tests/fixtures/screen.h"
+#include "tests/fixtures/texts.h"
+#include "tests/harness.h"
+#include "text/gametext.h"
+#include "text/texttables.h"
+#include "textedit/edittext.h"
+#include "textedit/textpreview.h"
+#include "wiring.h"
+
+namespace {
+
+using namespace qv;
+
+class PreviewWiring : public qvtest::ScreenTest {
+protected:
+    void TearDown() override {
+        texteditors() = TextEditors{};
+        ScreenTest::TearDown();
+    }
+    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
+    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
+    // What the preview opened on text with drawing kind kind shows, as a picture.
+    platform::GridData direct(const std::string& text, int kind, TextTable texts) {
+        runscreen("key Esc\n", [&] {
+            previewtext(text, kind, texts, 0);
+            return 0;
+        });
+        return qvtest::shown();
+    }
+    // The display area (64,88)-(223,239) of both pictures holds the same pixels.
+    static bool samearea(const platform::GridData& a, const platform::GridData& b) {
+        if (a.width < 288 || b.width < 288) return false;
+        for (int y = 88; y <= 239; ++y)
+            for (int x = 64; x <= 223; ++x)
+                if (a.at(x, y) != b.at(x, y)) return false;
+        return true;
+    }
+    static bool previewhelp(const platform::GridData& s) {
+        return qvtest::showstext(s, " arrows:scroll  esc:exit  LMB:select", 0, 272, g.helplinetextcolour) &&
+               qvtest::showstext(s, " Z:width  X:wrap  C:inset  K:control", 0, 280, g.helplinetextcolour);
+    }
+};
+
+TEST_F(PreviewWiring, TheSingleTextEditorPreviewsTheTypedWorkingCopy) {
+    struct Case {
+        const char* what;
+        int kind;
+        int drawkind;
+        const char* wrap;
+    };
+    const Case cases[] = {
+        {"menu text", menutexts, 0, "off"},
+        {"speech text", speechtexts, 1, " on"},
+        {"fight text", fighttexts, 0, "off"},
+    };
+    ASSERT_EQ(qvtest::readtextconfig(dir, std::string("usesdte=0\n") + qvtest::keysformat), 0);
+    ASSERT_EQ(g.typenames, 1);
+    qvtest::TestImage img;
+    qvtest::putglyphs(img);
+    loadimage(img);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextTable texts = qvtest::tabletexts(c.kind);
+        const int id = textkeys(c.kind).first + 5;
+        std::string text = texts[size_t(id)];
+        const std::string before = text;
+        // Typing: "Hi" before the first byte; Back; the hand down to Preview.
+        const int rc = runscreen("key Z\ntype Hi\nkey Esc\nkey Down 3\nkey Z\n" + shotline("p.bmp") + "key Esc\nkey Enter\n",
+                                 [&] { return edittext(text, id, c.kind, texts, int(text.size()), 100, 4000); });
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(g.quitflag, 0);
+        const std::string typed = std::string("\x87\xA2", 2) + before;
+        EXPECT_EQ(text, typed);
+        const platform::GridData p = shot("p.bmp");
+        EXPECT_TRUE(previewhelp(p));
+        EXPECT_TRUE(qvtest::showstext(p, c.wrap, 192, 48, g.fieldtextcolour));
+        EXPECT_TRUE(samearea(p, direct(typed, c.drawkind, texts)));
+        EXPECT_FALSE(samearea(p, direct(before, c.drawkind, texts)));
+    }
+}
+
+}  // namespace
