@@ -91,4 +91,30 @@ TEST_F(PreviewWiring, TheSingleTextEditorPreviewsTheTypedWorkingCopy) {
     }
 }
 
+// Rooms, " Structural ", set 15, its tile 26 (a speech response naming text
+// 0x1F) in the tile editor, and its Preview: the text preview of that text.
+TEST_F(PreviewWiring, ASpeechResponseOnATilePreviewsItsText) {
+    ASSERT_EQ(qvtest::readtextconfig(dir, qvtest::speechformat), 0);
+    wirescreens();
+    qvtest::RoomImage ri = qvtest::makeroomimage();
+    ASSERT_EQ(qvtest::ssettile(15, 26), 0x201F);
+    qvtest::puttexts(ri.image, speechtexts, qvtest::tabletexts(speechtexts));
+    qvtest::putglyphs(ri.image);
+    loadimage(ri.image);
+    runscreen("key Down 2\nkey Z\nkey Down 15\nkey Z\nkey Down 26\nkey Z\nkey Tab\n" + shotline("p.bmp") +
+                  "key Esc\nkey Esc\nkey Esc\nkey Esc\nkey Esc\n",
+              [] {
+                  roomsmenu();
+                  return 0;
+              });
+    EXPECT_EQ(g.quitflag, 0);
+    const TextTable texts = qvtest::tabletexts(speechtexts);
+    const platform::GridData p = shot("p.bmp");
+    EXPECT_TRUE(previewhelp(p));
+    EXPECT_TRUE(qvtest::showstext(p, " on", 192, 48, g.fieldtextcolour));
+    EXPECT_TRUE(samearea(p, direct(texts[0x1F], 1, texts)));
+    EXPECT_FALSE(samearea(p, direct("", 1, texts)));
+    EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
+}
+
 }  // namespace
