@@ -117,4 +117,28 @@ TEST_F(PreviewWiring, ASpeechResponseOnATilePreviewsItsText) {
     EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), "");
 }
 
+TEST_F(PreviewWiring, KLeavesOnlyAPreviewOpenedFromTheEventEditor) {
+    qvtest::TestImage img;
+    qvtest::putglyphs(img);
+    loadimage(img);
+    TextTable texts;
+    const std::string text = "\x80\x81\x0D\x82";
+    // Not from the event editor: K redraws nothing and the screen stays.
+    runscreen(shotline("a.bmp") + "key K\n" + shotline("b.bmp") + "key Esc\n", [&] {
+        previewtext(text, 1, texts, 0);
+        return 0;
+    });
+    EXPECT_EQ(g.quitflag, 0);
+    const platform::GridData a = shot("a.bmp"), b = shot("b.bmp");
+    ASSERT_EQ(a.width, 288);
+    EXPECT_EQ(a.pixels, b.pixels);
+    EXPECT_TRUE(previewhelp(b));
+    // From the event editor K alone leaves.
+    runscreen("key K\n", [&] {
+        previewtext(text, 1, texts, 1);
+        return 0;
+    });
+    EXPECT_EQ(g.quitflag, 0);
+}
+
 }  // namespace
