@@ -2,6 +2,7 @@
 // then the blocks of one kind with the rooms that use each.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace qv {
 // "   room ID    " and false.
 bool openblockchoice(int roomid, const std::vector<std::string>& rooms, int kind, std::vector<int>& words,
                      std::vector<std::vector<int>>& users);
+
+// The picture of a block chooser on the canvas: the panel with Cancel and
+// Advanced, the users column's heading, the pointer words of the rows shown
+// (row(i, y) draws the rest of entry i's row at y) and the help lines.
+void drawblockchoice(const ListLayout& l, const ListPosition& p, const std::vector<int>& words,
+                     const std::string& heading, const std::function<void(size_t, int)>& row);
 
 // One pass of a block chooser's input: a click on Cancel (32,32)-(111,47) or
 // Esc cancels; a click on Advanced (128,32)-(207,47) or Tab opens the byte

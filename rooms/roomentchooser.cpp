@@ -69,29 +69,13 @@ void drawstrip(int c, long offset, int npcset, int y0) {
 }  // namespace
 
 void drawentlistchoice(const EntListChoice& s, const ListPosition& p) {
-    const ListLayout l = entlistpage();
-    int c = g.canvasgrid;
-    clearcanvas();
-    fillbox(c, 16, 16, 271, 255, g.panelcolour);
-    fillbox(c, 32, 32, 111, 47, g.buttoncolour);
-    drawtext(c, "  Cancel  ", 32, 36, g.buttontextcolour);
-    fillbox(c, 128, 32, 207, 47, g.buttoncolour);
-    drawtext(c, " Advanced ", 128, 36, g.buttontextcolour);
-    drawtext(c, "Room", 96, 56, g.paneltextcolour);
-    drawlistcolumn(c, l, p, int(s.words.size()));
-    for (int r = 0; r < l.rows; ++r) {
-        size_t i = size_t(p.top + r);
-        if (i >= s.words.size()) break;
-        int y = listrowy(l, r);
-        drawtext(c, hexdigits(s.words[i], 4), 40, y, g.listtextcolour);
+    drawblockchoice(entlistpage(), p, s.words, "Room", [&](size_t i, int y) {
+        int c = g.canvasgrid;
         const std::vector<int>& u = s.users[i];
         drawtext(c, u.empty() ? "--" : hexdigits(u[0], 2), 96, y, g.paneltextcolour);
         if (u.size() >= 2) drawglyph(c, g.dotsglyph, 112, y, g.paneltextcolour);
         drawstrip(c, roomentoffset(s.words[i]), s.npcset, y - 8);
-    }
-    fillbox(c, 0, 272, 287, 287, g.helplinecolour);
-    drawtext(c, " arrows:move  esc:cancel  LMB:select", 0, 272, g.helplinetextcolour);
-    drawtext(c, " Z:select  X:preview  tab:advanced", 0, 280, g.helplinetextcolour);
+    });
 }
 
 namespace {

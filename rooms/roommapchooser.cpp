@@ -55,25 +55,8 @@ void previewmap(long offset, const std::string& rec, int roomid, int& scheme) {
 
 void drawblocklist(const ListLayout& l, const ListPosition& p, const std::vector<int>& words,
                    const std::vector<std::vector<int>>& users) {
-    int c = g.canvasgrid;
-    clearcanvas();
-    fillbox(c, 16, 16, 271, 255, g.panelcolour);
-    fillbox(c, 32, 32, 111, 47, g.buttoncolour);
-    drawtext(c, "  Cancel  ", 32, 36, g.buttontextcolour);
-    fillbox(c, 128, 32, 207, 47, g.buttoncolour);
-    drawtext(c, " Advanced ", 128, 36, g.buttontextcolour);
-    drawtext(c, "Rooms", 96, 56, g.paneltextcolour);
-    drawlistcolumn(c, l, p, int(words.size()));
-    for (int r = 0; r < l.rows; ++r) {
-        size_t i = size_t(p.top + r);
-        if (i >= words.size()) break;
-        int y = listrowy(l, r);
-        drawtext(c, hexdigits(words[i], 4), 40, y, g.listtextcolour);
-        drawtext(c, userscolumn(users[i]), 96, y, g.paneltextcolour);
-    }
-    fillbox(c, 0, 272, 287, 287, g.helplinecolour);
-    drawtext(c, " arrows:move  esc:cancel  LMB:select", 0, 272, g.helplinetextcolour);
-    drawtext(c, " Z:select  X:preview  tab:advanced", 0, 280, g.helplinetextcolour);
+    drawblockchoice(l, p, words, "Rooms",
+                    [&](size_t i, int y) { drawtext(g.canvasgrid, userscolumn(users[i]), 96, y, g.paneltextcolour); });
 }
 
 }  // namespace
