@@ -5,9 +5,15 @@
 #include <sstream>
 
 #include "frame/draw.h"
+#include "frame/editmenu.h"
 #include "frame/input.h"
+#include "frame/optionchooser.h"
 #include "frame/program.h"
 #include "frame/uifont.h"
+#include "graphics/animmenu.h"
+#include "misc/misctools.h"
+#include "rooms/maphook.h"
+#include "rooms/textresponses.h"
 
 namespace qvtest {
 
@@ -69,6 +75,14 @@ void ScreenTest::SetUp() {
     g.settingsfile = "fconfig.txt";
     setbuiltins();
     g.roomnames.assign(size_t(g.roommax) + 1, std::string());
+    // Every test starts with nothing wired, as its own process would: a test
+    // that needs the program's screens calls wirescreens() itself.
+    editmenuscreens() = EditMenuScreens{};
+    optionnames() = OptionNames{};
+    animationscreens() = AnimationScreens{};
+    misctools() = MiscTools{};
+    texteditors() = TextEditors{};
+    mapeditorhook() = nullptr;
     ASSERT_EQ(startscreens(), 0);
 }
 

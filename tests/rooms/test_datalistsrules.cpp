@@ -332,8 +332,8 @@ TEST_F(DataListsRules, LeftOutKeysDoNothingAndWriteNothing) {
         const char* after;
     };
     const Case cases[] = {
-        {0, "Z on a map entry", "key Down 3\n", "key Z\n", "key Esc\n"},
-        {0, "a click on a map entry", "", "click 30 92\n", "key Esc\n"},
+        {0, "Z on a map entry with no map editor wired", "key Down 3\n", "key Z\n", "key Esc\n"},
+        {0, "a click on a map entry with no map editor wired", "", "click 30 92\n", "key Esc\n"},
         {0, "Tab during default selection", "key X\nkey Enter\n", "key Tab\n", "key Esc\nkey Esc\n"},
         {1, "Tab during default selection", "key X\nkey Enter\n", "key Tab\n", "key Esc\nkey Esc\n"},
     };
