@@ -99,20 +99,6 @@ bool setcompalt(std::string& comp, int tile) {
     return true;
 }
 
-std::vector<std::string> splitmap(std::string_view map) {
-    std::vector<std::string> instrs;
-    size_t p = 0;
-    while (p < map.size()) {
-        const int b0 = int(bytevalue(map, p));
-        const size_t size = size_t(mapinstrlength(b0));
-        if (map.size() - p < size) break;
-        instrs.emplace_back(map.substr(p, size));
-        if (mapinstrtype(b0) == mapendtype) break;
-        p += size;
-    }
-    return instrs;
-}
-
 std::string closedmap(std::string_view map) {
     const std::vector<std::string> instrs = splitmap(map);
     std::string joined = joinmap(instrs);

@@ -59,9 +59,6 @@ bool setcompalt(std::string& comp, int tile);
 
 // ---- Instruction lists ------------------------------------------------------
 
-// The map cut into its instructions, up to and including the first END; a
-// trailing instruction cut short is dropped. Nothing is drawn.
-std::vector<std::string> splitmap(std::string_view map);
 
 // The map as an editor works on it: its split list joined, so that it ends at
 // its first END; a map without END gets 0xFF appended.

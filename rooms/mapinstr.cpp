@@ -1,5 +1,7 @@
 #include "rooms/mapinstr.h"
 
+#include <utility>
+
 #include "frame/values.h"
 
 namespace qv {
@@ -98,22 +100,30 @@ void drawserial(MapGrid& grid, MapGrid& owner, const MapComponent& c, int index)
 
 }  // namespace
 
-void decodemap(std::string_view map, MapGrid& grid, MapGrid& owner, std::vector<std::string>& instrs, int limit) {
-    for (auto& row : grid) row.fill(mapfiller);
-    for (auto& row : owner) row.fill(-1);
+std::vector<std::string> splitmap(std::string_view map) {
+    std::vector<std::string> instrs;
     size_t p = 0;
-    int n = 0;
     while (p < map.size()) {
         const int b0 = static_cast<unsigned char>(map[p]);
         const size_t size = size_t(mapinstrlength(b0));
         if (map.size() - p < size) break;   // a cut-off last instruction is neither stored nor drawn
-        instrs.resize(size_t(n) + 1);
-        instrs[size_t(n)].assign(map.substr(p, size));
+        instrs.emplace_back(map.substr(p, size));
         if (mapinstrtype(b0) == mapendtype) break;
-        const int index = n++;
         p += size;
+    }
+    return instrs;
+}
+
+void decodemap(std::string_view map, MapGrid& grid, MapGrid& owner, std::vector<std::string>& instrs, int limit) {
+    for (auto& row : grid) row.fill(mapfiller);
+    for (auto& row : owner) row.fill(-1);
+    std::vector<std::string> parts = splitmap(map);
+    if (parts.empty()) return;   // no whole instruction: the caller's list stays as it was
+    instrs = std::move(parts);
+    for (size_t i = 0; i < instrs.size(); ++i) {
+        const int index = int(i);
         if (limit != -1 && index > limit) continue;
-        const MapComponent c = unpackcomponent(instrs[size_t(index)]);
+        const MapComponent c = unpackcomponent(instrs[i]);
         switch (c.type) {
             case mapsingle:
                 if (insidegrid(c.y, c.x)) drawcell(grid, owner, c.y, c.x, c.main, index);

@@ -84,6 +84,10 @@ MapComponent unpackcomponent(std::string_view comp);
 // there is none.
 void lastmapcomp(std::string_view map, int& x, int& y);
 
+// The map cut into its instructions, up to and including the first END; a
+// trailing instruction cut short is dropped. Nothing is drawn.
+std::vector<std::string> splitmap(std::string_view map);
+
 // Replays the list onto a fresh grid (all 30, owners -1). Every whole
 // instruction up to and including END is stored in instrs (resized to hold
 // exactly them; left as it was when there is none); instructions with an
