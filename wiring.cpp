@@ -24,6 +24,7 @@
 #include "tables/soundmenu.h"
 #include "text/gametext.h"
 #include "text/pickers.h"
+#include "textedit/eventeditor.h"
 #include "textedit/tabletexts.h"
 #include "textedit/textmenu.h"
 #include "textedit/textpreview.h"
@@ -65,6 +66,7 @@ void wirescreens() {
     e.textmenu = [] { textmenu(); };
     texteditors().previewtext = previewtext;
     texteditors().tabletexts = tabletexts;
+    texteditors().editevent = editevent;
     mapeditorhook() = [](std::string& map, long origlen, long total, long space, int roomid) {
         return editmap(map, origlen, total, space, roomid);
     };

@@ -66,6 +66,12 @@ struct Globals {
     int logicalwidth = 0, logicalheight = 0;
     int windowwidth = 0, windowheight = 0;
     int largewindowwidth = 0, largewindowheight = 0;
+    // The large map window, while it is open: its window, its own grid (window
+    // size), the 568 x 424 display and canvas images, their logical size and
+    // the 1:1 switch.
+    int largewindow = 0, largewindowgrid = 0, largedisplaygrid = 0, largecanvasgrid = 0;
+    int largelogicalwidth = 0, largelogicalheight = 0;
+    int largeunscaled = 0;
 
     // Image state.
     std::string currentfile;

@@ -5,6 +5,9 @@
 #include "frame/input.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "rooms/roomrecords.h"
+#include "textedit/edittextbytes.h"
+#include "textedit/eventeditor.h"
 #include "textedit/textpreview.h"
 #include "textedit/typingeditor.h"
 
@@ -151,9 +154,17 @@ int edittext(std::string& text, int id, int kind, TextTable& texts, int length, 
             previewtext(copy, drawkind, texts, 0);
             break;
         }
+        case control: {
+            std::vector<std::string> rooms;
+            loadrooms(rooms);
+            editevent(work, drawkind, 1, texts, -1, rooms, std::string(), 0);
+            edited = true;
+            break;
+        }
+        case bytes:
+            if (edittextbytes(work, drawkind, entrylength, used, space, texts) == 0) edited = true;
+            break;
         default:
-            // The event editor (Control) and the byte editor (Bytes) are not
-            // part of the program yet: they change nothing.
             break;
         }
     }

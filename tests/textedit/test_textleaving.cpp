@@ -62,8 +62,8 @@ protected:
     qvtest::TestImage img;
 };
 
-// The single-text editor: Control, Bytes and Preview leave the edited flag
-// alone, so Esc and Cancel return at once; a typed change asks first.
+// The single-text editor: Preview leaves the edited flag alone, so Esc and
+// Cancel return at once after it; Control, Bytes and Typing set it.
 TEST_F(TextLeaving, SingleTextEditorCancel) {
     configure(std::string("usesdte=0\n") + qvtest::keysformat);
     ASSERT_EQ(g.typenames, 1);
@@ -75,9 +75,11 @@ TEST_F(TextLeaving, SingleTextEditorCancel) {
     const Case cases[] = {
         {"Esc at once", "key Esc\n", false},
         {"Cancel at once", "click 128 32\n", false},
-        {"after Control", "key Down\nkey Z\nkey Esc\n", false},
-        {"after Bytes", "key Down 2\nkey Z\nclick 207 47\n", false},
-        {"after Control and Bytes by clicks", "click 40 168\nclick 95 207\nkey Esc\n", false},
+        // Control and Bytes set the edited flag, so Cancel asks after them.
+        {"after Control", "key Down\nkey Z\nkey Esc\nSHOT\nkey Z\n", true},
+        {"after Bytes", "key Down 2\nkey Z\nclick 207 47\nSHOT\nkey Z\n", true},
+        {"after Control by a click", "click 40 168\nkey Esc\nSHOT\nkey Z\n", true},
+        {"after Bytes by a click", "click 95 207\nkey Esc\nSHOT\nkey Z\n", true},
         {"after Preview", "key Down 3\nkey Z\nkey Esc\nkey Esc\n", false},
         {"after a typed change: Yes", "key Z\ntype AB\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},
         {"after a typed change, by the button: Yes", "key Z\ntype A\nkey Esc\nclick 128 32\nSHOT\nkey Z\n", true},
