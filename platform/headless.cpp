@@ -53,6 +53,8 @@ bool apply(const InputEvent& e) {
         if (!saveBmp(windowGrid(win), e.file)) consoleLine("warning: shot could not write " + e.file);
         return false;
     case InputEvent::Nothing:
+    case InputEvent::RawPress:     // placeholder: the platform's developer delivers these
+    case InputEvent::RawRelease:
         return false;
     }
     return true;
@@ -77,6 +79,7 @@ void clearInput() {
 size_t exhaustedCloses() { return exhaustCloses; }
 size_t pendingInputs() { return inputs().size(); }
 void setInputScale(int s) { scale = s > 0 ? s : 1; }
+void setWindowInputScale(int window, int num, int den) {}   // placeholder
 void setExhaustedHandler(std::function<void()> handler) { exhausted = std::move(handler); }
 void resetExhaustedCount() { closesInARow = 0; }
 

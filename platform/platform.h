@@ -176,8 +176,10 @@ bool writeFileSafely(const std::string& path, const std::string& bytes);
 // ---------------------------------------------------------------- headless input
 // One input of the headless queue, in window pixels for the mouse.
 struct InputEvent {
-    enum Type { Key, Press, Release, Move, Close, Redraw, Shot, Nothing } type = Nothing;
-    int x = 0, y = 0;      // logical pixels for Press/Release/Move (scaled on delivery)
+    enum Type { Key, Press, Release, Move, Close, Redraw, Shot, Nothing, RawPress, RawRelease } type = Nothing;
+    // Logical pixels for Press/Release/Move (scaled on delivery by the focused
+    // window's scale); window pixels, unscaled, for RawPress/RawRelease.
+    int x = 0, y = 0;
     int key = 0;           // the KeyState word for Key
     std::string file;      // for Shot
     int delayMs = 0;       // program time that passes before this input arrives
@@ -190,6 +192,9 @@ size_t pendingInputs();
 size_t exhaustedCloses();
 // The logical-to-window scale used for queued mouse positions.
 void setInputScale(int scale);
+// The scale of one window's queued mouse positions: window pixel = logical
+// pixel x num / den (a window without one uses setInputScale's).
+void setWindowInputScale(int window, int num, int den);
 
 // Script: one command a line (see README). Returns false with a message
 // "script line N: ..." when a line cannot be read; nothing is queued then.
