@@ -138,7 +138,9 @@ std::string fieldshown(int kind, int a, int b) {
     }
     case 0x96: {
         int hp = b >= 128 ? b - 256 : b;
-        return (hp < 0 ? "-" : "+") + std::to_string(hp < 0 ? -hp : hp);
+        std::string shown(1, hp < 0 ? '-' : '+');
+        shown += std::to_string(hp < 0 ? -hp : hp);
+        return shown;
     }
     case 0x99: return rightjustified(a, 3);
     case 0x9A: case 0x9D: case 0x9E: case 0xA0: return hexdigits(a, 2);
