@@ -188,10 +188,11 @@ void ElementBox::editfield(int k) {
         if (askvalue(v, mode, length, 2, 192, 192 + width - 1, y - 2, y + 9, 8, 2) == 0)
             refuse(writefield(text, e.start, kind8, v));
     };
-    auto chosen = [&](int result, int v, int exit0 = 0) {
-        if (result == 0) refuse(writefield(text, e.start, kind8, v, exit0));
-    };
     int v = 0;
+    // Runs a chooser that sets v and writes v when it gave 0.
+    auto chosen = [&](auto chooser, int exit0 = 0) {
+        if (chooser() == 0) refuse(writefield(text, e.start, kind8, v, exit0));
+    };
     switch (kind8) {
     case 0x80: case 0x81: case 0x86: case 0x9A: case 0x9D: case 0x9E: case 0xA0:
         entry(0, 2);
@@ -210,19 +211,19 @@ void ElementBox::editfield(int k) {
     case 0x88:
         choosetext(kind8);
         break;
-    case 0x83: chosen(pickshop(v, 0), v); break;
-    case 0x84: chosen(exitlist(v, exitsany, ctx.room, rooms), v); break;
-    case 0x85: chosen(pickoption(v, 7), v); break;
-    case 0x8A: chosen(pickoption(v, 8), v); break;
-    case 0x8F: chosen(pickoption(v, 9), v); break;
-    case 0x87: chosen(pickenc(v, 0), v); break;
+    case 0x83: chosen([&] { return pickshop(v, 0); }); break;
+    case 0x84: chosen([&] { return exitlist(v, exitsany, ctx.room, rooms); }); break;
+    case 0x85: chosen([&] { return pickoption(v, 7); }); break;
+    case 0x8A: chosen([&] { return pickoption(v, 8); }); break;
+    case 0x8F: chosen([&] { return pickoption(v, 9); }); break;
+    case 0x87: chosen([&] { return pickenc(v, 0); }); break;
     case 0x89:
         v = b();
-        chosen(pickability(v, 0), v);
+        chosen([&] { return pickability(v, 0); });
         break;
     case 0x8B:
         v = 0x50;
-        chosen(exitlist(v, exitsvehicle, ctx.room, rooms), v);
+        chosen([&] { return exitlist(v, exitsvehicle, ctx.room, rooms); });
         break;
     case 0x8C: {
         std::string exit;
@@ -235,21 +236,21 @@ void ElementBox::editfield(int k) {
         RoomFields f;
         decoderoom(rooms[size_t(room)], f);
         int scheme = g.schemeclassic;
-        chosen(editsset(f.sset, v, room, ssetpick, rooms, scheme, "", -1), v);
+        chosen([&] { return editsset(f.sset, v, room, ssetpick, rooms, scheme, "", -1); });
         break;
     }
     case 0xA1: {
         if (!roomquestion()) break;
         const RoomFields f = currentroom();
         int scheme = g.schemeclassic;
-        chosen(editsset(f.sset, v, ctx.room, ssetpick, rooms, scheme, "", -1), v);
+        chosen([&] { return editsset(f.sset, v, ctx.room, ssetpick, rooms, scheme, "", -1); });
         break;
     }
     case 0x8D: {
         if (!roomquestion()) break;
         const int exit0 = currentroom().exit0;
         v = exit0;
-        chosen(exitlist(v, exitslocal, ctx.room, rooms), v, exit0);
+        chosen([&] { return exitlist(v, exitslocal, ctx.room, rooms); }, exit0);
         break;
     }
     case 0x8E: {
@@ -257,17 +258,17 @@ void ElementBox::editfield(int k) {
         std::string list = currentroom().npcdata;
         PreviewFlags flags = ctx.flags;
         int room = ctx.room;
-        chosen(editentlist(list, entlistselect, v, 0, 0, 0, room, flags, -1, rooms, texts), v);
+        chosen([&] { return editentlist(list, entlistselect, v, 0, 0, 0, room, flags, -1, rooms, texts); });
         break;
     }
-    case 0x91: chosen(pickspecial(v), v); break;
+    case 0x91: chosen([&] { return pickspecial(v); }); break;
     case 0x95:
         v = a() & 15;
-        chosen(edittargets(v), v);
+        chosen([&] { return edittargets(v); });
         break;
     case 0x9B:
     case 0x9C:
-    case 0x9F: chosen(pickrune(v, 1, kind), v); break;
+    case 0x9F: chosen([&] { return pickrune(v, 1, kind); }); break;
     default:
         screen = false;
         platform::consoleLine("debug: editing unrecognised pcx " + std::to_string(kind8));
