@@ -248,6 +248,30 @@ TEST_F(EventEditor, ViewModeChangesNothing) {
     EXPECT_EQ(hexof(run(text, "click 20 20\n", 0)), hexof(text));
 }
 
+// A control row opens the element box over the list, in the editor's mode:
+// in view mode its OK button and no change; in edit mode a field written in
+// the box shows in the list once the box closes.
+TEST_F(EventEditor, ControlRowsOpenTheElementBox) {
+    const std::string text = bytes({0x80, 0x16, 0x05, 0x00});
+    for (const char* input : {"click 30 88\n", "key Down\nkey Z\n"}) {
+        EXPECT_EQ(hexof(run(text, std::string(input) + shotline("box.bmp") + "key Esc\nkey Esc\n", 0)), hexof(text))
+            << input;
+        platform::GridData b = shot("box.bmp");
+        EXPECT_TRUE(showstext(b, "    OK    ", 56, 80 + 28, g.buttontextcolour)) << input;
+        EXPECT_TRUE(showstext(b, "pause", 64, 80 + 8, g.notetextcolour)) << input;
+        EXPECT_TRUE(plainrow(b, 0)) << input;
+    }
+    // Edit mode: Z on the pause, its Time field, 200.
+    EXPECT_EQ(hexof(run(text, "key Down\nkey Z\nkey Down\nkey Z\ntype 200\nkey Enter\nkey Esc\nkey Esc\n")),
+              hexof(bytes({0x80, 0x16, 0xC8, 0x00})));
+    EXPECT_TRUE(controlrow(qvtest::shown(), 1, "16 C8 ", "pause"));
+    // A box low in the list keeps its top at 192.
+    std::string many;
+    for (int i = 0; i < 12; ++i) many += bytes({0x16, i});
+    run(many + bytes({0x00}), "key Down 10\nkey Z\n" + shotline("low.bmp") + "key Esc\nkey Esc\n", 0);
+    EXPECT_TRUE(showstext(shot("low.bmp"), "    OK    ", 56, 192 + 28, g.buttontextcolour));
+}
+
 // The text view: with fromview 1 T, K and the button leave at once; with 0
 // they open the preview, whose own K comes back here.
 TEST_F(EventEditor, TextView) {
