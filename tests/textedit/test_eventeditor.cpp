@@ -199,6 +199,9 @@ TEST_F(EventEditor, NewlinesChangeTheRowsOnly) {
     platform::GridData s = qvtest::shown();
     EXPECT_TRUE(showstext(s, "N", 208, 40, g.fieldtextcolour));
     EXPECT_TRUE(controlrow(s, 1, "00 ", "END"));
+    // Inside the run the line code shows as its label, one cell between the two characters.
+    EXPECT_TRUE(showsglyph(s, 0x80 + 0x0D, 104, 72, g.fieldtextcolour));
+    EXPECT_TRUE(qvtest::sameblock(g.displaygrid, 112, 72, g.glyphcachegrid, 8, 8 * 8));
     // The setting starts from ctrllines: Y when it is on.
     g.ctrllines = 1;
     run(text, "key Esc\n");
