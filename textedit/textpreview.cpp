@@ -5,7 +5,9 @@
 #include "frame/input.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "rooms/roomrecords.h"
 #include "text/gametext.h"
+#include "textedit/eventeditor.h"
 #include "textedit/previewdraw.h"
 #include "textedit/viewsettings.h"
 
@@ -59,9 +61,15 @@ void previewtext(const std::string& text, int kind, TextTable& texts, int fromev
         } else if (k == 'C' || clickin(192, 61, 223, 73)) {
             entersetting(view.inset, 0, 19, 61, 74, 2);
             full = true;
-        } else if (k == 'K' && fromevent) {
-            // Opened from the event editor: K goes back to it.
-            return;
+        } else if (k == 'K') {
+            // Opened from the event editor: K goes back to it. Otherwise the
+            // event editor shows a copy of the text in view mode.
+            if (fromevent) return;
+            std::vector<std::string> rooms;
+            loadrooms(rooms);
+            std::string copy = text;
+            editevent(copy, kind, 0, texts, -1, rooms, std::string(), 1);
+            full = true;
         }
     }
 }

@@ -8,9 +8,11 @@
 #include "frame/listedit.h"
 #include "frame/values.h"
 #include "platform/platform.h"
+#include "rooms/roomrecords.h"
 #include "text/catalogue.h"
 #include "text/codec.h"
 #include "text/gametext.h"
+#include "textedit/eventeditor.h"
 #include "textedit/pickchar.h"
 #include "textedit/typingconfig.h"
 #include "textedit/typinglayout.h"
@@ -134,9 +136,12 @@ void config(Editor& e) {
 void addcontrol(Editor& e) {
     if (pickcontrol(e.controltype, e.lay.drawkind) != 0) return;
     insertat(e, controldefault(e.controltype));
-    // With Edit new controls on, the event editor would open here on the
-    // whole text; it is not part of the program yet, so the switch changes
-    // nothing.
+    if (!e.editnew) return;
+    // The event editor opens on the whole text; the cursor stays where it
+    // is and the next draw brings it back inside a text that became shorter.
+    std::vector<std::string> rooms;
+    loadrooms(rooms);
+    editevent(e.lay.text, e.lay.drawkind, 1, *e.texts, -1, rooms, std::string(), 0);
 }
 
 // The way out: the dual-tile compression is offered when it saves bytes.

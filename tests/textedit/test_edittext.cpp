@@ -144,7 +144,7 @@ TEST_F(EditText, CancelAsksOnlyAfterAnEdit) {
         {"at once", "key Esc\n", false},
         {"by the button", "click 128 47\n", false},
         {"after Preview", "key Down 3\nkey Z\nkey Esc\nkey Esc\n", false},
-        {"after Control", "key Z\nkey Esc\nSHOT\nkey Z\n", true},
+        {"after Control", "key Z\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},
         {"after Bytes", "key Down\nkey Z\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},
         {"after Typing: Yes", "key Up\nkey Z\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},
         {"after Typing: No, then Yes", "key Up\nkey Z\nkey Esc\nkey Esc\nkey Right\nkey Z\nkey Esc\nSHOT\nkey Z\n",

@@ -123,16 +123,19 @@ TEST_F(PreviewWiring, KLeavesOnlyAPreviewOpenedFromTheEventEditor) {
     loadimage(img);
     TextTable texts;
     const std::string text = "\x80\x81\x0D\x82";
-    // Not from the event editor: K redraws nothing and the screen stays.
-    runscreen(shotline("a.bmp") + "key K\n" + shotline("b.bmp") + "key Esc\n", [&] {
+    // Not from the event editor: K opens the event editor in view mode on
+    // the text; its K comes back to the preview, drawn afresh.
+    runscreen(shotline("a.bmp") + "key K\n" + shotline("e.bmp") + "key K\n" + shotline("b.bmp") + "key Esc\n", [&] {
         previewtext(text, 1, texts, 0);
         return 0;
     });
     EXPECT_EQ(g.quitflag, 0);
-    const platform::GridData a = shot("a.bmp"), b = shot("b.bmp");
+    const platform::GridData a = shot("a.bmp"), b = shot("b.bmp"), e = shot("e.bmp");
     ASSERT_EQ(a.width, 288);
     EXPECT_EQ(a.pixels, b.pixels);
     EXPECT_TRUE(previewhelp(b));
+    EXPECT_TRUE(qvtest::showstext(e, "   Exit   ", 16, 20, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(e, "(plain)", 20, 72, g.listtextcolour));
     // From the event editor K alone leaves.
     runscreen("key K\n", [&] {
         previewtext(text, 1, texts, 1);

@@ -76,9 +76,9 @@ TEST_F(TextLeaving, SingleTextEditorCancel) {
         {"Esc at once", "key Esc\n", false},
         {"Cancel at once", "click 128 32\n", false},
         // Control and Bytes set the edited flag, so Cancel asks after them.
-        {"after Control", "key Down\nkey Z\nkey Esc\nSHOT\nkey Z\n", true},
+        {"after Control", "key Down\nkey Z\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},
         {"after Bytes", "key Down 2\nkey Z\nkey Esc\nclick 207 47\nSHOT\nkey Z\n", true},
-        {"after Control by a click", "click 40 168\nkey Esc\nSHOT\nkey Z\n", true},
+        {"after Control by a click", "click 40 168\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},
         {"after Bytes by a click", "click 95 207\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},
         {"after Preview", "key Down 3\nkey Z\nkey Esc\nkey Esc\n", false},
         {"after a typed change: Yes", "key Z\ntype AB\nkey Esc\nkey Esc\nSHOT\nkey Z\n", true},

@@ -247,9 +247,10 @@ TEST_F(TextPreview, PlaceholdersAndTextTiles) {
 }
 
 TEST_F(TextPreview, FromTheEventEditorKLeaves) {
-    // K with fromevent set ends the preview; without it K does nothing yet.
+    // K with fromevent set ends the preview; without it K opens the event
+    // editor, whose Esc comes back here.
     preview(glyphs(2), 1, "key K", 1);
-    preview(glyphs(2), 1, "key K\nkey Enter");
+    preview(glyphs(2), 1, "key K\nkey Esc\nkey Enter");
     preview(glyphs(2), 1, "click 100 40");
     preview(glyphs(2), 1, "close");
 }

@@ -163,10 +163,13 @@ TEST_F(TypingEditor, CtrlInsertsTheDefaultOfTheChosenType) {
     const std::string code = controldefault(4);
     ASSERT_EQ(code.size(), 3u);
     EXPECT_EQ(hexof(got), hexof(bytes({0x80}) + code + bytes({0x8A, 0x81, 0x00})));
-    // With Edit new controls on the same happens: the event editor is not
-    // part of the program yet, so nothing opens.
-    EXPECT_EQ(hexof(edit(text, "key Tab\nkey Down 6\nkey Z\nkey Esc\nkey Ctrl\nkey Down\nkey Z\nkey Z\ntype a\nkey Esc\n", 1)),
-              hexof(code + bytes({0x8A, 0x80, 0x81, 0x00})));
+    // With Edit new controls on, the event editor then opens on the whole
+    // text, the new control under its hand; the cursor stays where it was
+    // and comes back inside a text that became shorter.
+    const std::string editnew = "key Tab\nkey Down 6\nkey Z\nkey Esc\nkey Ctrl\nkey Down\nkey Z\nkey Z\n";
+    EXPECT_EQ(hexof(edit(text, editnew + "key Esc\ntype a\nkey Esc\n", 1)), hexof(code + bytes({0x8A, 0x80, 0x81, 0x00})));
+    EXPECT_EQ(hexof(edit(text, editnew + "key Delete\nkey Esc\ntype a\nkey Esc\n", 1)),
+              hexof(bytes({0x80, 0x81, 0x8A, 0x00})));
 }
 
 // A click on the field takes the row under it; the field's last two pixel
