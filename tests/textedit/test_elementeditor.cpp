@@ -310,3 +310,71 @@ TEST_F(ElementBoxRooms, RoomQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+// The choosers that work on rooms and exits, and what they write.
+TEST_F(ElementBoxRooms, ExitAndTileChoosers) {
+    struct Case {
+        const char* what;
+        std::string element;
+        std::string input;
+        std::string written;
+        const char* line1 = nullptr;   // a notice shown at SHOT
+        const char* line2 = nullptr;
+    };
+    const Case cases[] = {
+        {"an exit", bytes({0x01, 0x05, 0x00}), "key Down\nkey Z\nkey Tab\ntype 123\nkey Enter\nkey Z\n",
+         bytes({0x01, 0x06, 0x23})},
+        {"a local exit of the room, whose Exit0 is 0x0A", bytes({0x01, 0x0D, 0x07}),
+         "key Down\nkey Z\nkey Tab\ntype 0F\nkey Enter\nkey Z\n", bytes({0x01, 0x0D, 0x05})},
+        {"a vehicle's tile where its exit leads past the rooms", bytes({0x01, 0x0B, 0x45}),
+         "key Down 3\nkey Z\nSHOT\nkey Enter\n", bytes({0x01, 0x0B, 0x45}), "Invalid roomID", " in exit data "},
+        {"a vehicle's tile in the room of exit 0x55", bytes({0x01, 0x5B, 0xC5}), "key Down 3\nkey Z\nkey Z\n",
+         bytes({0x01, 0x5B, 0xC0})},
+        {"the tile under a vehicle got in the current room", bytes({0x01, 0x0C, 0x45}), "key Down 2\nkey Z\nkey Z\n",
+         bytes({0x01, 0x0C, 0x40})},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> parts = {plainrun, c.element, endcode};
+        std::remove(shotfile().c_str());
+        run(c.input + "key Esc\n", parts, 1, 1, 1, 5);
+        EXPECT_EQ(text, joined(parts, 1, c.written)) << c.what;
+        if (c.line1) {
+            EXPECT_TRUE(showsdialog(shot(), c.line1, c.line2, 88, 88)) << c.what;
+        }
+    }
+}
+
+// The first pass draws the box over the canvas as the event editor left it;
+// after a preview that drew screens the canvas is the list's empty frame.
+TEST_F(ElementBoxRooms, PreviewsRedrawTheEmptyFrame) {
+    struct Case {
+        const char* what;
+        std::string element;
+        std::string input;   // from the box to back in the box
+    };
+    const Case cases[] = {
+        {"an exit's room at its cell", bytes({0x01, 0x05, 0x03}), "key Tab\nkey Esc\n"},
+        {"a local exit's room", bytes({0x01, 0x0D, 0x03}), "key Tab\nkey Esc\n"},
+        {"the NPCs of the room", bytes({0x1A}), "key Tab\nkey Esc\n"},
+        {"the room list cancelled", bytes({0x1A}), "key Tab\nkey Esc\nkey Esc\n"},
+    };
+    for (const Case& c : cases) {
+        const bool question = std::string(c.what) == "the room list cancelled";
+        platform::clearGrid(g.canvasgrid, palettecolour(3));
+        std::string input = "SHOT\n" + c.input + "key Esc\n";
+        run(input, {plainrun, c.element, endcode}, 1, 1, 1, question ? -1 : 5);
+        EXPECT_EQ(shot().at(20, 70), colour(3)) << c.what;
+        input = (question ? "key Tab\nkey Enter\nkey Esc\n" : c.input) + "SHOT\nkey Esc\n";
+        run(input, {plainrun, c.element, endcode}, 1, 1, 1, question ? -1 : 5);
+        platform::GridData s = shot();
+        EXPECT_EQ(s.at(20, 70), colour(g.listcolour)) << c.what;
+        EXPECT_EQ(s.at(100, 70), colour(g.infocolour)) << c.what;
+        EXPECT_EQ(s.at(10, 10), colour(g.panelcolour)) << c.what;
+        EXPECT_EQ(s.at(2, 2), colour(g.backgroundcolour)) << c.what;
+        EXPECT_EQ(s.at(48, boxy), colour(g.notecolour)) << c.what;
+    }
+}
+
+}  // namespace
