@@ -11,8 +11,10 @@
 #include "text/gametext.h"
 #include "text/vocabulary.h"
 #include "textedit/elementeditor.h"
+#include "tests/fixtures/encounters.h"
 #include "tests/fixtures/exits.h"
 #include "tests/fixtures/screen.h"
+#include "tests/fixtures/shops.h"
 #include "tests/fixtures/shotmarks.h"
 #include "tests/fixtures/texts.h"
 #include "tests/harness.h"
@@ -282,6 +284,8 @@ protected:
         ScreenTest::SetUp();
         qvtest::RoomImage ri = qvtest::makeexitimage();
         img = ri.image;
+        qvtest::putshops(img);
+        qvtest::putencounters(img);
         loadimage(img);
         predrawfont();
         rooms = ri.records;
@@ -307,6 +311,23 @@ TEST_F(ElementBoxRooms, RoomQuestion) {
     // No: the room list, cancelled: nothing is written.
     run("key Down\nkey Z\nkey Right\nkey Z\nkey Esc\nkey Esc\n", {cite, movenpc, endcode}, 1, 1, 1, 3, npclist);
     EXPECT_EQ(text, cite + movenpc + endcode);
+    // The mark stays while the box is open: after Yes and a cancelled
+    // choice of NPC the question comes again.
+    run("key Down\nkey Z\nkey Z\nkey Esc\nkey Z\nSHOT\nkey Esc\nkey Esc\nkey Esc\n", {cite, movenpc, endcode}, 1, 1, 1,
+        3, npclist);
+    EXPECT_TRUE(showsdialog(shot(), "Room uncertain", "Using 03 - OK?", 88, 88));
+    EXPECT_EQ(text, cite + movenpc + endcode);
+}
+
+// The NPC preview of a move shows the caller's entity list of its own room
+// with the moved NPC marked.
+TEST_F(ElementBoxRooms, NpcPreviewUsesTheCallersList) {
+    const std::vector<std::string> parts = {bytes({0x01, 0x2E, 0x4A}), endcode};
+    run("key Tab\nSHOT\nkey Esc\nkey Esc\n", parts, 0, 1, 0, 3, npclist);
+    platform::GridData s = shot();
+    EXPECT_TRUE(showstext(s, "2", 24, 148, g.warningcolour));
+    EXPECT_TRUE(showstext(s, "treasure 09", 176, 148, g.infotextcolour));
+    EXPECT_EQ(text, parts[0] + endcode);
 }
 
 }  // namespace
@@ -358,6 +379,8 @@ TEST_F(ElementBoxRooms, PreviewsRedrawTheEmptyFrame) {
         {"an exit's room at its cell", bytes({0x01, 0x05, 0x03}), "key Tab\nkey Esc\n"},
         {"a local exit's room", bytes({0x01, 0x0D, 0x03}), "key Tab\nkey Esc\n"},
         {"the NPCs of the room", bytes({0x1A}), "key Tab\nkey Esc\n"},
+        {"a shop", bytes({0x01, 0x04, 0x02}), "key Tab\nkey Esc\n"},
+        {"a fight", bytes({0x01, 0x08, 0x81}), "key Tab\nkey Esc\n"},
         {"the room list cancelled", bytes({0x1A}), "key Tab\nkey Esc\nkey Esc\n"},
     };
     for (const Case& c : cases) {
