@@ -142,6 +142,9 @@ void addcontrol(Editor& e) {
     std::vector<std::string> rooms;
     loadrooms(rooms);
     editevent(e.lay.text, e.lay.drawkind, 1, *e.texts, -1, rooms, std::string(), 0);
+    // A text with no closing END can lose every byte there; it is then edited
+    // as the bare closing byte, as on entry, so the cursor has a byte to stand on.
+    if (e.lay.text.empty()) e.lay.text = std::string(1, '\0');
 }
 
 // The way out: the dual-tile compression is offered when it saves bytes.

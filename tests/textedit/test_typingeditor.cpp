@@ -170,6 +170,10 @@ TEST_F(TypingEditor, CtrlInsertsTheDefaultOfTheChosenType) {
     EXPECT_EQ(hexof(edit(text, editnew + "key Esc\ntype a\nkey Esc\n", 1)), hexof(code + bytes({0x8A, 0x80, 0x81, 0x00})));
     EXPECT_EQ(hexof(edit(text, editnew + "key Delete\nkey Esc\ntype a\nkey Esc\n", 1)),
               hexof(bytes({0x80, 0x81, 0x8A, 0x00})));
+    // A text with no closing END loses every byte in the event editor: it
+    // comes back as the bare closing byte, and typing goes on before it.
+    EXPECT_EQ(hexof(edit(bytes({0x01, 0x0F, 0x02}), editnew + "key Delete 2\nkey Esc\ntype a\nkey Esc\n", 1)),
+              hexof(bytes({0x8A, 0x00})));
 }
 
 // A click on the field takes the row under it; the field's last two pixel
