@@ -268,6 +268,11 @@ TEST_F(EventEditor, ControlRowsOpenTheElementBox) {
     EXPECT_EQ(hexof(run(text, "key Down\nkey Z\nkey Down\nkey Z\ntype 200\nkey Enter\nkey Esc\nkey Esc\n")),
               hexof(bytes({0x80, 0x16, 0xC8, 0x00})));
     EXPECT_TRUE(controlrow(qvtest::shown(), 1, "16 C8 ", "pause"));
+    // An END in the middle of the text opens like any control; only the
+    // closing one does not.
+    const std::string midend = bytes({0x80, 0x00, 0x81, 0x00});
+    EXPECT_EQ(hexof(run(midend, "key Down\nkey Z\n" + shotline("mid.bmp") + "key Esc\nkey Esc\n")), hexof(midend));
+    EXPECT_TRUE(showstext(shot("mid.bmp"), "end of text", 64, 80 + 8, g.notetextcolour));
     // A box low in the list keeps its top at 192.
     std::string many;
     for (int i = 0; i < 12; ++i) many += bytes({0x16, i});
