@@ -130,10 +130,10 @@ TEST_F(EditText, SaveAgainstTheSpace) {
     }
 }
 
-// Cancel returns at once unless Typing ran, even when it changed nothing;
-// after it, it asks first, but not while the window is being closed. Control
-// and Bytes are not part of the program yet and leave the flag alone, like
-// Preview. (Esc leaves the typing editor and the preview.)
+// Cancel returns at once unless Typing, Control or Bytes ran, even when they
+// changed nothing; after one of them it asks first, but not while the window
+// is being closed. Preview leaves the flag alone. (Esc leaves the typing
+// editor, the event editor, the byte editor and the preview.)
 TEST_F(EditText, CancelAsksOnlyAfterAnEdit) {
     struct Case {
         const char* what;

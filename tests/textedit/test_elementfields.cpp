@@ -1,6 +1,7 @@
 // The fields of the event control types: what each field of an element shows
 // from its operand bytes (missing bytes read as 0), and how a field row and
 // the name slot under it are drawn at their places.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/shotmarks.h"
 #include "tests/harness.h"
+#include "textedit/elementeditor.h"
 #include "textedit/elementfields.h"
+#include "textedit/eventelements.h"
 
 namespace {
 
@@ -150,8 +153,59 @@ TEST_F(ElementFieldsTest, FieldRowsDrawn) {
     }
 }
 
-// The labels and box widths of the kinds whose labels have two parts or whose
-// boxes differ from the common 32 pixels.
+// The field list and preview kind of every one of the 79 control types, by
+// groups of types that share them.
+TEST(ElementFieldTable, EveryType) {
+    struct Row {
+        std::vector<int> types;
+        std::array<int, 3> slots;
+        int preview;
+    };
+    const std::vector<Row> rows = {
+        {{0, 1, 2, 7, 22, 33, 34, 35, 36, 44, 45, 46, 77}, {0, 0, 0}, 0},
+        {{54, 63, 64, 65, 66, 67, 69, 70, 73, 75}, {0, 0, 0}, 0},
+        {{3, 18, 37}, {0x80, 0x81, 0}, 0},
+        {{4, 19, 43}, {0x82, 0, 0}, 1},
+        {{5, 20}, {0x83, 0, 0}, 7},
+        {{6, 21}, {0x84, 0, 0}, 3},
+        {{8, 23}, {0x85, 0x86, 0}, 8},
+        {{9, 24}, {0x87, 0, 0}, 9},
+        {{10, 25}, {0x88, 0, 0}, 2},
+        {{11, 26, 40}, {0x89, 1, 0}, 0},
+        {{12, 27}, {0x8A, 0x8B, 0x8C}, 4},
+        {{13, 28}, {0x8A, 0xA1, 0}, 0},
+        {{14, 29}, {0x8D, 0, 0}, 5},
+        {{15, 30}, {0x8E, 0x8F, 0x90}, 6},
+        {{16, 31}, {0x8F, 0x90, 0}, 0},
+        {{17, 32}, {0x91, 2, 0}, 0},
+        {{38}, {0x92, 0x93, 0x94}, 0},
+        {{39}, {0x95, 0x96, 0}, 0},
+        {{41, 42}, {0x97, 0x98, 0}, 0},
+        {{47}, {0x99, 0, 0}, 0},
+        {{48, 53, 55, 57, 60, 61, 62}, {0x9A, 0, 0}, 0},
+        {{49}, {0, 0, 0}, 10},
+        {{50}, {0x9B, 0, 0}, 0},
+        {{51}, {0x9C, 0x9A, 0}, 0},
+        {{52, 56, 58, 59, 68, 72, 78}, {0x9D, 0, 0}, 0},
+        {{71}, {0x9E, 0x9F, 0}, 0},
+        {{74, 76}, {0xA0, 0, 0}, 0},
+    };
+    std::vector<int> seen(79, 0);
+    for (const Row& r : rows)
+        for (int type : r.types) {
+            SCOPED_TRACE(type);
+            ++seen[size_t(type)];
+            ElementFields f = elementfields(type);
+            EXPECT_EQ(f.slots, r.slots);
+            int count = 0;
+            for (int s : r.slots) count += s >= 0x80;
+            EXPECT_EQ(f.count, count);
+            EXPECT_EQ(f.preview, r.preview);
+        }
+    for (int type = 0; type < 79; ++type) EXPECT_EQ(seen[size_t(type)], 1) << type;
+}
+
+// The label and box width of each of the 34 field kinds.
 TEST_F(ElementFieldsTest, LabelsAndWidths) {
     struct Row {
         int kind;
@@ -165,6 +219,10 @@ TEST_F(ElementFieldsTest, LabelsAndWidths) {
         {0x95, "Party", "", 48},  {0x96, "HP", "", 48},       {0x99, "Time", "", 40},   {0x9A, "Party", "   ID", 32},
         {0x9B, "Tile", "", 0},    {0x9D, "List ", "   ID", 32}, {0x9E, "Crys.", "   ID", 32}, {0xA0, "Byte1", "", 32},
         {0xA1, "Under", " tile", 32},
+        {0x81, "Byte2", "", 32},  {0x83, "Shop", "", 32},     {0x86, "ID", "", 32},     {0x87, "Fight", "", 32},
+        {0x88, "Text", "", 40},   {0x89, "Abil", "", 32},     {0x8B, "Exit", "", 40},   {0x92, "Flag", "", 24},
+        {0x93, "Min", "", 24},    {0x94, "Max", "", 24},      {0x97, "Flag", "", 24},   {0x98, "Value", "", 24},
+        {0x9C, "Tile", "", 0},    {0x9F, "Tile", "", 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind);
@@ -226,6 +284,42 @@ TEST_F(ElementFieldsTest, NameSlots) {
         EXPECT_EQ(s.at(x + 12, y - 3), colour(g.connectorcolour));
         EXPECT_EQ(s.at(x + 12, y - 6), colour(g.connectorcolour));
     }
+}
+
+// Opened in the element box, "acquire item" 01 0A 20 shows the item's name
+// in the slot under its Abil field, and "special action" the action's name.
+TEST_F(ElementFieldsTest, NamesUnderTheFieldInTheBox) {
+    const int top = 64, x = 192, y = sloty(2);
+    auto open = [&](const std::string& element) {
+        std::string text = element + '\0';
+        const std::string before = text;
+        TextTable texts;
+        std::vector<std::string> rooms;
+        std::string input = "SHOT\nkey Esc\n";
+        qvtest::placeshot(input, "SHOT", dir.file("box.bmp"));
+        runscreen(input, [&] {
+            editelement(text, 0, 0, texts, -1, rooms, std::string(), splitelements(text, 0, 0), 0, top);
+            return 0;
+        });
+        EXPECT_EQ(text, before);
+        return qvtest::readshot(dir.file("box.bmp"));
+    };
+    platform::GridData s = open(bytes({0x01, 0x0A, 0x20}));
+    EXPECT_TRUE(showstext(s, "20", 200, sloty(1), g.notetextcolour));
+    int ref = platform::createGrid(288, 288);
+    platform::clearGrid(ref, palettecolour(gameshade(0)));
+    drawabilityname(ref, 0x20, x + 4, y + 8, 0, 0);
+    bool same = true;
+    for (int py = y; py <= y + 17; ++py)
+        for (int px = x; px <= x + 63; ++px)
+            if (s.at(px, py) != platform::getPoint(ref, px, py)) same = false;
+    EXPECT_TRUE(same);
+    platform::destroyGrid(ref);
+    EXPECT_EQ(s.at(x + 12, y - 6), colour(g.connectorcolour));
+
+    s = open(bytes({0x01, 0x0F, 0x02}));
+    EXPECT_TRUE(showstext(s, "02", 200, sloty(1), g.notetextcolour));
+    EXPECT_TRUE(showstext(s, "do nothing", x - 44, y, g.notetextcolour));
 }
 
 }  // namespace
