@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "text/gametext.h"
 #include "text/vocabulary.h"
@@ -232,6 +233,17 @@ TEST_F(ElementBoxTexts, MenuTextNamesSpeechTexts) {
     run("key Tab\nkey Esc\nkey Esc\n", {bytes({0x01, 0x01, 0xFF}), endcode}, 0, 0);
     EXPECT_TRUE(console("warning: textid outside texttable$[]"));
     EXPECT_EQ(texts, menu);
+}
+
+// A speech text chooses among the caller's table, as it holds the texts now.
+TEST_F(ElementBoxTexts, SpeechTextChoosesInTheCallersTable) {
+    texts[0x10] += "\x80\x81\x82";
+    const TextTable given = texts;
+    const std::vector<std::string> parts = {bytes({0x01, 0x00, 0x20}), endcode};
+    run("key Down\nkey Z\nSHOT\nkey Down\nkey Z\nkey Esc\n", parts, 0, 1);
+    EXPECT_EQ(text, joined(parts, 0, bytes({0x01, 0x00, 0x11})));
+    EXPECT_TRUE(showstext(shot(), rightjustified(int(given[0x10].size()), 4), 72, 72, g.paneltextcolour));
+    EXPECT_EQ(texts, given);
 }
 
 // The choosers hand their value to the field's write.
