@@ -348,6 +348,25 @@ TEST_F(TextBytes, LeavingAndPreview) {
     }
 }
 
+// K opens the event editor on the working text, in edit mode; what is
+// changed there comes back into the grid, with its operands marked.
+TEST_F(TextBytes, EventsByK) {
+    std::string text = bytes({0x80, 0x81, 0x00});
+    EXPECT_EQ(edit("key Right 2\nkey K\n" + shot("events.bmp") + "key Insert\nkey Esc\n" + shot("back.bmp") +
+                       "key Esc\n",
+                   text),
+              0);
+    EXPECT_EQ(hexof(text), hexof(bytes({0x01, 0x0F, 0x02, 0x80, 0x81, 0x00})));
+    EXPECT_TRUE(showstext(shotof("events.bmp"), "   Back   ", 16, 20, g.buttontextcolour));
+    platform::GridData s = shotof("back.bmp");
+    EXPECT_TRUE(showstext(s, "   6", 88, 24, g.paneltextcolour));
+    EXPECT_TRUE(hexat(s, 0, 0, 0x01));
+    EXPECT_TRUE(ovalat(s, 1, 0));
+    EXPECT_TRUE(ovalat(s, 2, 0));
+    EXPECT_TRUE(cellshows(s, 3, 0, 0x80));
+    EXPECT_TRUE(qvtest::showshandin(s, 48, 80));
+}
+
 // V types a run through the keyboard typing editor and puts it before the
 // hand's byte, compressed to dual tiles, without a question; a cancelled run
 // puts nothing; with typenames off V does nothing; past the end it does
