@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/textformat.h"
 #include "frame/values.h"
 #include "text/gametext.h"
 #include "text/vocabulary.h"
@@ -234,6 +235,17 @@ TEST_F(ElementBoxTexts, MenuTextNamesSpeechTexts) {
     EXPECT_EQ(texts, menu);
 }
 
+// A speech text chooses among the caller's table, as it holds the texts now.
+TEST_F(ElementBoxTexts, SpeechTextChoosesInTheCallersTable) {
+    texts[0x10] += "\x80\x81\x82";
+    const TextTable given = texts;
+    const std::vector<std::string> parts = {bytes({0x01, 0x00, 0x20}), endcode};
+    run("key Down\nkey Z\nSHOT\nkey Down\nkey Z\nkey Esc\n", parts, 0, 1);
+    EXPECT_EQ(text, joined(parts, 0, bytes({0x01, 0x00, 0x11})));
+    EXPECT_TRUE(showstext(shot(), rightjustified(int(given[0x10].size()), 4), 72, 72, g.paneltextcolour));
+    EXPECT_EQ(texts, given);
+}
+
 // The choosers hand their value to the field's write.
 TEST_F(ElementBoxTexts, Choosers) {
     struct Case {
@@ -322,12 +334,31 @@ TEST_F(ElementBoxRooms, RoomQuestion) {
 // The NPC preview of a move shows the caller's entity list of its own room
 // with the moved NPC marked.
 TEST_F(ElementBoxRooms, NpcPreviewUsesTheCallersList) {
-    const std::vector<std::string> parts = {bytes({0x01, 0x2E, 0x4A}), endcode};
-    run("key Tab\nSHOT\nkey Esc\nkey Esc\n", parts, 0, 1, 0, 3, npclist);
+    const std::vector<std::string> parts = {bytes({0x11, 0x30, 0x25}), bytes({0x11, 0x31, 0x23}),
+                                            bytes({0x01, 0x2E, 0x4A}), endcode};
+    run("key Tab\nSHOT\nkey Esc\nkey Esc\n", parts, 2, 1, 0, 3, npclist);
     platform::GridData s = shot();
     EXPECT_TRUE(showstext(s, "2", 24, 148, g.warningcolour));
     EXPECT_TRUE(showstext(s, "treasure 09", 176, 148, g.infotextcolour));
-    EXPECT_EQ(text, parts[0] + endcode);
+    // The flags set earlier in the text: flag 2 is 5 + 3.
+    EXPECT_TRUE(showstext(s, "0080000000000000", 72, 56, g.fieldtextcolour));
+    EXPECT_EQ(text, joined(parts, 0, parts[0]));
+}
+
+// A warp earlier in the text moves the room whose Exit0 places the local
+// exits; a warp to the last entrance leaves no room.
+TEST_F(ElementBoxRooms, EarlierWarpsMoveTheRoom) {
+    const std::string local = bytes({0x01, 0x0D, 0x07});
+    const std::string choose65 = "key Down\nkey Z\nkey Tab\ntype 65\nkey Enter\nkey Z\nkey Esc\n";
+    // Room 5's Exit0 is 0x0A; exit 0x10 leads to room 49, whose Exit0 is 0x62.
+    run(choose65, {local, endcode}, 0, 1, 1, 5);
+    EXPECT_EQ(text, bytes({0x01, 0x0D, 0x5B, 0x00}));
+    run(choose65, {bytes({0x01, 0x05, 0x10}), local, endcode}, 1, 1, 1, 5);
+    EXPECT_EQ(text, bytes({0x01, 0x05, 0x10, 0x01, 0x0D, 0x03, 0x00}));
+    run("key Down\nkey Z\nSHOT\nkey Enter\nkey Esc\nkey Esc\n", {bytes({0x01, 0x06, 0xFF}), local, endcode}, 1, 1, 1,
+        5);
+    EXPECT_TRUE(showsdialog(shot(), "Room undefined", " Select room  ", 88, 92));
+    EXPECT_EQ(text, bytes({0x01, 0x06, 0xFF}) + local + endcode);
 }
 
 }  // namespace
