@@ -28,6 +28,7 @@
 #include "textedit/elementcontext.h"
 #include "textedit/elementfields.h"
 #include "textedit/elementwrites.h"
+#include "textedit/eventlist.h"
 #include "textedit/tabletexts.h"
 #include "textedit/textpreview.h"
 
@@ -69,20 +70,10 @@ struct ElementBox {
     void previewtextid(int id);
 };
 
-// The event editor's frame with its list, buttons and fields left out.
-void drawemptyframe() {
-    const int c = g.canvasgrid;
-    clearcanvas();
-    fillbox(c, 8, 8, 279, 263, g.panelcolour);
-    fillbox(c, 16, 64, 87, 247, g.listcolour);
-    fillbox(c, 88, 64, 271, 247, g.infocolour);
-    drawline(c, 88, 64, 88, 247, g.panelcolour);
-}
-
 void ElementBox::draw() {
     const int c = g.canvasgrid;
     const int y = top;
-    if (screen) drawemptyframe();
+    if (screen) draweventframe();   // the list's frame, its rows left out
     screen = false;
     fillbox(c, 48, y, 263, y + 71, g.notecolour);
     fillbox(c, 56, y + 6, 239, y + 17, g.detailcolour);

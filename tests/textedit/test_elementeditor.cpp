@@ -361,6 +361,32 @@ TEST_F(ElementBoxRooms, EarlierWarpsMoveTheRoom) {
     EXPECT_EQ(text, bytes({0x01, 0x06, 0xFF}) + local + endcode);
 }
 
+// A warp earlier in the text also moves the room whose entity list the NPC
+// ID field chooses from and whose tiles the get-vehicle Under tile field
+// offers: exit 5 leads to room 16 (0x10), not the caller's room 3.
+TEST_F(ElementBoxRooms, EarlierWarpMovesTheRoomOfNpcAndTileFields) {
+    const std::string warp5 = bytes({0x01, 0x05, 0x05});
+    struct Case {
+        const char* what;
+        std::string element;
+        std::string input;
+        int x, y;   // where the chooser shows its room
+    };
+    const Case cases[] = {
+        {"NPC ID", bytes({0x01, 0x3E, 0x4A}), "key Down\nkey Z\n", 72, 40},
+        {"get-vehicle Under tile", bytes({0x01, 0x0C, 0x45}), "key Down 2\nkey Z\n", 216, 72},
+    };
+    for (const Case& c : cases) {
+        std::remove(shotfile().c_str());
+        run(c.input + "SHOT\nkey Esc\nkey Esc\n", {warp5, c.element, endcode}, 1, 1, 1, 3, npclist);
+        EXPECT_TRUE(showstext(shot(), "10", c.x, c.y, g.fieldtextcolour)) << c.what;
+        EXPECT_EQ(text, warp5 + c.element + endcode) << c.what;
+        std::remove(shotfile().c_str());
+        run(c.input + "SHOT\nkey Esc\nkey Esc\n", {c.element, endcode}, 0, 1, 1, 3, npclist);
+        EXPECT_TRUE(showstext(shot(), "03", c.x, c.y, g.fieldtextcolour)) << c.what;
+    }
+}
+
 }  // namespace
 
 namespace {
