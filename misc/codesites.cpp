@@ -73,6 +73,12 @@ std::string bankedoperand(long offset) {
 
 std::string plainoperand(long offset) { return {char(offset & 0xFF), char((offset >> 8) & 0xFF)}; }
 
+std::string instruction(int opcode, const std::string& operand) {
+    std::string s(1, char(opcode));
+    s += operand;
+    return s;
+}
+
 Pattern bankedpattern(long offset) {
     return {int(offset & 0xFF), int(((offset >> 8) & 0x3F) | 0x40)};
 }

@@ -85,5 +85,7 @@ std::string bankedoperand(long offset);
 std::string plainoperand(long offset);
 // The same as pattern bytes.
 Pattern bankedpattern(long offset);
+// An instruction: its opcode followed by its operand bytes.
+std::string instruction(int opcode, const std::string& operand);
 
 }  // namespace qv

@@ -102,7 +102,7 @@ int sawfix2code(const CodeBytes& b, int& recognised, int& state, std::string& ne
     const int* from = nullptr;
     if (holds(bytes, unpatched)) {
         state = 0;
-        newcall = "\xCD" + bankedoperand(g.mcsawfix2c);
+        newcall = instruction(0xCD, bankedoperand(g.mcsawfix2c));
         from = unpatchedkept;
     } else if (holds(bytes, patched)) {
         state = 1;

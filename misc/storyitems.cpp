@@ -29,7 +29,7 @@ Detected detectlimits(const CodeBytes& b) {
     bool on = attr.substr(5, 2) == plainoperand(g.mccapwrite);
     if (hp == hex("5D 54 E1 13")) {
         if (on) return {};
-    } else if (hp == "\xC3" + plainoperand(g.mccapwrite + 10) + "\x13") {
+    } else if (hp == instruction(0xC3, plainoperand(g.mccapwrite + 10)) + hex("13")) {
         if (!on) return {};
     } else {
         return {};
@@ -55,8 +55,8 @@ void applylimits(CodeBytes& b, int value) {
         if (b.read(hp, 3) != hex("5D 54 E1") || jump[0] != '\xC3' || b.read(space, 26) != std::string(26, '\0'))
             return;
         b.writestring(space, limitsroutine(jump));
-        b.writestring(attr, "\xC3" + plainoperand(g.mccapwrite));
-        b.writestring(hp, "\xC3" + plainoperand(g.mccapwrite + 10));
+        b.writestring(attr, instruction(0xC3, plainoperand(g.mccapwrite)));
+        b.writestring(hp, instruction(0xC3, plainoperand(g.mccapwrite + 10)));
     } else if (value == 0) {
         if (b.read(space, 4) != hex("FE 63 38 03") || jump[0] != '\xC3' || b.read(hp, 1) != "\xC3" ||
             b.read(space + 7, 1) != "\xC3")
@@ -70,8 +70,8 @@ void applylimits(CodeBytes& b, int value) {
 }  // namespace
 
 std::string limitsroutine(const std::string& attrjump) {
-    return hex("FE 63 38 03 3E 63 77") + attrjump + hex("5D 54 11 E6 03 CD 68 01 30 02 E5 D1 E1") + "\xC3" +
-           plainoperand(g.mchpcap + 3);
+    return hex("FE 63 38 03 3E 63 77") + attrjump + hex("5D 54 11 E6 03 CD 68 01 30 02 E5 D1 E1") +
+           instruction(0xC3, plainoperand(g.mchpcap + 3));
 }
 
 CodeItems storyitems() {

@@ -153,11 +153,12 @@ TEST_F(StoryConfig, TileChooserOpensOnTheStatueRoomsSet) {
     struct Case {
         const char* what;
         std::vector<CodeRun> change;
-        int room;
+        int room, set;
     };
     const Case cases[] = {
-        {"item 2's room", {}, 5},
-        {"item 2 unrecognised: room 0", {{0x233, "00"}}, 0},
+        {"item 2's room", {}, 5, 5 % (g.ssetmax + 1)},
+        {"item 2 unrecognised: room 0", {{0x233, "00"}}, 0, 0},
+        {"a room past the list: no record, set 0", {{0x234, "FA"}}, 0xFA, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,7 +167,7 @@ TEST_F(StoryConfig, TileChooserOpensOnTheStatueRoomsSet) {
         EXPECT_EQ(changed({{0x241, "02"}}, base), "");
         const platform::GridData t = shot("t.bmp");
         EXPECT_TRUE(showstext(t, hexdigits(c.room, 2), 216, 72, g.fieldtextcolour));
-        int set = c.room % (g.ssetmax + 1);
+        int set = c.set;
         for (int i = 0; i < 2; ++i) {
             int ab = ssettile(set, i);
             EXPECT_TRUE(showstext(t, hexdigits(ab >> 8, 2), 72, 100 + 24 * i, g.fieldtextcolour)) << i;
