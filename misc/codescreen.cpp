@@ -7,9 +7,9 @@
 #include "frame/values.h"
 #include "tables/shopchooser.h"
 #include "text/pickers.h"
+#include "rooms/roomlist.h"
 #include "text/texttables.h"
 #include "textedit/tabletexts.h"
-#include "rooms/roomlist.h"
 
 namespace qv {
 
@@ -73,7 +73,7 @@ bool choosetext(int kind, int& id, int first, int last, const char* refusal) {
 }
 
 // The kind's editing: true with value set when it is to be applied.
-bool editvalue(const CodeScreen& s, CodeKind kind, int fieldx, int y, const Detected& d, int field, int& value) {
+bool editvalue(const CodeScreen& s, CodeKind kind, int fieldx, int y, const Detected& d, int& value) {
     auto entry = [&](int mode, int maxlen, int width) {
         int v = 0;
         if (askvalue(v, mode, maxlen, 2, fieldx, fieldx + width - 1, y - 2, y + 9, 8, 2) != 0) return false;
@@ -128,7 +128,6 @@ bool editvalue(const CodeScreen& s, CodeKind kind, int fieldx, int y, const Dete
         return true;
     }
     }
-    (void)field;
     return false;
 }
 
@@ -144,7 +143,7 @@ void edit(const CodeScreen& s, CodeBytes& b, int page, int row, int field) {
     }
     int value = 0;
     int fieldx = field == 2 ? secondfieldx : s.valuex;
-    if (editvalue(s, it.kind, fieldx, rowy(row), d, field, value)) applyitem(*s.items, item, value, field, b);
+    if (editvalue(s, it.kind, fieldx, rowy(row), d, value)) applyitem(*s.items, item, value, field, b);
 }
 
 }  // namespace
