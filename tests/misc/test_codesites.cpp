@@ -35,7 +35,7 @@ TEST(CodeSites, ASiteIsReadOnlyInsideTheImageAndNeverAtKeyZero) {
     };
     const Case cases[] = {
         {0, 0, 6, -1},     // key 0: never read, although the bytes there would match
-        {1, -1, 6, -1},    // begins at offset 0 but comes from key 1 - 1: fine
+        {1, -1, 6, 0},     // begins at offset 0, from key 1: read
         {1, -2, 2, -1},    // would begin before offset 0
         {3, -3, 2, 0},
         {2, 0, 6, 2},      // ends exactly at the end
@@ -44,7 +44,7 @@ TEST(CodeSites, ASiteIsReadOnlyInsideTheImageAndNeverAtKeyZero) {
         {7, 0, 1, 7},
     };
     for (const Case& c : cases) {
-        long want = c.key == 1 && c.distance == -1 ? 0 : c.start;
+        long want = c.start;
         EXPECT_EQ(sitestart(b, c.key, c.distance, c.length), want) << c.key << " " << c.distance;
         std::string got = "untouched";
         EXPECT_EQ(readsite(b, c.key, c.distance, c.length, got), want >= 0) << c.key;

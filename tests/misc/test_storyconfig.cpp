@@ -63,6 +63,7 @@ TEST_F(StoryConfig, EachActionChangesOnlyItsOperands) {
         const char* what;
         std::string input;
         std::vector<CodeRun> want;
+        bool closes = false;   // the input ends with the window closed
     } cases[] = {
         {"speech 0x11 from the list opened at 0x12", "key Z\nkey Up\nkey Z\n", {{0x201, "11"}}},
         {"speech list left", "key Z\nkey Esc\n", {}},
@@ -101,11 +102,11 @@ TEST_F(StoryConfig, EachActionChangesOnlyItsOperands) {
         {"a click left of the field does nothing", "click 183 104\n", {}},
         {"a click 40 pixels right of it does nothing", "click 224 104\n", {}},
         {"a click between rows does nothing", "click 190 101\nclick 190 114\n", {}},
-        {"the window closed in a chooser", at(2) + "key Z\nkey Down\nclose\n", {}},
+        {"the window closed in a chooser", at(2) + "key Z\nkey Down\nclose\n", {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (std::string(c.what) == "the window closed in a chooser") {
+        if (c.closes) {
             loadimage(img);
             runscreen("key Z\n" + c.input, [] { return miscmenu(); });
         } else {
@@ -203,7 +204,7 @@ TEST_F(StoryConfig, PagesShowWhatTheImageHolds) {
     EXPECT_TRUE(showstext(p0, "1A", 192, 152, g.fieldtextcolour));
     EXPECT_TRUE(showstext(p0, "flag to set when", 32, 172, g.paneltextcolour));
     EXPECT_TRUE(showstext(p0, " using hero item 1", 32, 180, g.paneltextcolour));
-    EXPECT_TRUE(showstext(p0, "1", 192, 176, g.fieldtextcolour) == false);   // flag 0x21 shows two digits
+    EXPECT_FALSE(showstext(p0, "1", 192, 176, g.fieldtextcolour));   // flag 0x21 shows two digits
     EXPECT_TRUE(showstext(p0, "21", 192, 176, g.fieldtextcolour));
     EXPECT_TRUE(showstext(p0, " = ", 208, 176, g.paneltextcolour));
     EXPECT_TRUE(showstext(p0, "1", 240, 176, g.fieldtextcolour));
