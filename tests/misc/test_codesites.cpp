@@ -198,6 +198,28 @@ TEST_F(CodeItemsTest, OperandsAreWrittenAtEveryCopy) {
         {'s', 20, 0x05, 1, {{0x353, "05"}, {0x359, "05"}}},
         {'s', 20, 0x06, 2, {{0x351, "06"}, {0x35E, "06"}}},
         {'s', 23, 0xFF, 1, {{0x381, "FF"}, {0x385, "FF"}, {0x389, "FF"}, {0x38D, "FF"}}},
+        {'s', 2, 0x07, 1, {{0x234, "07"}}},
+        {'s', 3, 0x1F, 1, {{0x241, "1F"}}},
+        {'s', 4, 0x05, 1, {{0x251, "05"}}},
+        {'s', 4, 0x06, 2, {{0x256, "06"}}},
+        {'s', 5, 0x07, 1, {{0x261, "07"}}},
+        {'s', 5, 0x08, 2, {{0x266, "08"}}},
+        {'s', 6, 0x09, 1, {{0x271, "09"}}},
+        {'s', 6, 0x0A, 2, {{0x276, "0A"}}},
+        {'s', 10, 0x40, 1, {{0x2B1, "40"}}},
+        {'s', 11, 0x0C, 1, {{0x2C3, "0C"}}},
+        {'s', 11, 0x04, 2, {{0x2C1, "04"}}},
+        {'s', 12, 0x0D, 1, {{0x2D3, "0D"}}},
+        {'s', 12, 0x05, 2, {{0x2D1, "05"}}},
+        {'s', 13, 0x41, 1, {{0x2E1, "41"}}},
+        {'s', 14, 0x0B, 1, {{0x2F4, "0B"}}},
+        {'s', 15, 0x42, 1, {{0x301, "42"}}},
+        {'s', 18, 0x43, 1, {{0x331, "43"}}},
+        {'s', 19, 0x03, 1, {{0x341, "03"}}},
+        {'s', 19, 0x04, 2, {{0x346, "04"}}},
+        {'s', 21, 0x44, 1, {{0x361, "44"}}},
+        {'s', 22, 0xC8, 1, {{0x371, "C8"}}},
+        {'s', 24, 0x63, 1, {{0x391, "63"}}},
         {'f', 15, 0x00, 1, {{0x19236, "00"}}},
         {'f', 24, 50, 1, {{0x19088, "32"}, {0x1908C, "32"}}},
         {'f', 26, 0x40, 1, {{0x19261, "40"}, {0x19266, "40"}}},
@@ -210,6 +232,54 @@ TEST_F(CodeItemsTest, OperandsAreWrittenAtEveryCopy) {
         bytes.bytes = start;
         applyitem(table(c.screen), c.item, c.value, c.field, bytes);
         EXPECT_EQ(diff(with(c.want)), "");
+    }
+}
+
+// Every Story config operand is written only while the opcode in front of
+// it (at every copy) still stands; the other field's opcode does not matter.
+TEST_F(CodeItemsTest, StoryOperandsCheckTheOpcodeInFront) {
+    struct Case {
+        int item, field;
+        std::vector<long> checked;   // each changed alone: nothing written
+        long other;                  // changed: the field is still written (0: none)
+    };
+    const Case cases[] = {
+        {0, 1, {0x200}, 0},           {1, 1, {0x220}, 0},           {2, 1, {0x233}, 0},
+        {3, 1, {0x240}, 0},           {4, 1, {0x250}, 0x255},       {4, 2, {0x255}, 0x250},
+        {5, 1, {0x260}, 0x265},       {5, 2, {0x265}, 0x260},       {6, 1, {0x270}, 0x275},
+        {6, 2, {0x275}, 0x270},       {7, 1, {0x283, 0x290}, 0},    {8, 1, {0x2A0, 0x295}, 0},
+        {9, 1, {0x212}, 0x210},       {9, 2, {0x210}, 0x212},       {10, 1, {0x2B0}, 0},
+        {11, 1, {0x2C2}, 0x2C0},      {11, 2, {0x2C0}, 0x2C2},      {12, 1, {0x2D2}, 0x2D0},
+        {12, 2, {0x2D0}, 0x2D2},      {13, 1, {0x2E0}, 0},          {14, 1, {0x2F3}, 0},
+        {15, 1, {0x300}, 0},          {16, 1, {0x310, 0x314, 0x318}, 0},
+        {17, 1, {0x323}, 0x320},      {17, 2, {0x320}, 0x323},      {18, 1, {0x330}, 0},
+        {19, 1, {0x340}, 0x345},      {19, 2, {0x345}, 0x340},      {20, 1, {0x352, 0x358}, 0x350},
+        {20, 2, {0x350, 0x35D}, 0x352}, {21, 1, {0x360}, 0},        {22, 1, {0x370}, 0},
+        {23, 1, {0x380, 0x384, 0x388, 0x38C}, 0},                   {24, 1, {0x390}, 0},
+    };
+    auto flipped = [&](long at) {
+        std::string s = start;
+        s[size_t(at)] = char(s[size_t(at)] ^ 0xFF);
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("item " + std::to_string(c.item) + " field " + std::to_string(c.field));
+        for (long at : c.checked) {
+            std::string changed = flipped(at);
+            bytes.bytes = changed;
+            applyitem(story, c.item, 0x3C, c.field, bytes);
+            EXPECT_EQ(diff(changed), "") << at;
+        }
+        if (c.other) {
+            // The same write as on the start image, with the changed byte kept.
+            ArrayBytes plain(start);
+            applyitem(story, c.item, 0x3C, c.field, plain);
+            EXPECT_NE(plain.bytes, start);
+            plain.bytes[size_t(c.other)] = char(plain.bytes[size_t(c.other)] ^ 0xFF);
+            bytes.bytes = flipped(c.other);
+            applyitem(story, c.item, 0x3C, c.field, bytes);
+            EXPECT_EQ(diff(plain.bytes), "") << c.other;
+        }
     }
 }
 

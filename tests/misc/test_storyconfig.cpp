@@ -185,6 +185,50 @@ TEST_F(StoryConfig, LimitsFixNeedsItsFreeSpace) {
     EXPECT_EQ(changed({}, base), "");
 }
 
+// Code changed under an item (an opcode, one copy of a value, a fix in
+// neither form): the field shows unrecognised and Z says so, writing nothing.
+TEST_F(StoryConfig, ChangedCodeShowsUnrecognised) {
+    const struct {
+        const char* what;
+        CodeRun change;
+        int item;
+        const char* field;   // nullptr: a toggle
+    } cases[] = {
+        {"item 0's opcode", {0x200, "00"}, 0, "??"},
+        {"item 7's copies differ", {0x291, "08"}, 7, "?"},
+        {"item 20's second copy of field 2", {0x35E, "03"}, 20, "?"},
+        {"item 23's last copy", {0x38D, "0B"}, 23, "  ?"},
+        {"fullcure fix in neither form", {0x3CB, "04"}, 26, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestImage base = with(img, {c.change});
+        run(at(c.item) + shotline("s.bmp") + "key Z\n" + shotline("z.bmp") + "key Z\n", base);
+        const platform::GridData s = shot("s.bmp");
+        int y = 80 + 24 * (c.item % 7);
+        if (c.field) {
+            EXPECT_TRUE(showstext(s, c.field, 192, y, g.fieldtextcolour));
+            EXPECT_EQ(s.at(184, y - 2), colour(g.nafieldcolour));
+        } else {
+            EXPECT_TRUE(showsbox(s, g.offglyph, 192, y, g.toggleunknowncolour, g.togglemarkcolour));
+        }
+        EXPECT_TRUE(showsdialog(shot("z.bmp"), " Unrecognised ", " code in ROM  ", 88, 92));
+        EXPECT_EQ(changed({}, base), "");
+    }
+}
+
+// The hand reaches the empty seventh row of the last page, and Z there does
+// nothing.
+TEST_F(StoryConfig, EmptyLastRow) {
+    run("key C 3\nkey Down 6\n" + shotline("h.bmp") + "key Z\n" + shotline("z.bmp"));
+    EXPECT_NE(shot("h.bmp").at(180, 232), colour(g.panelcolour));
+    const platform::GridData z = shot("z.bmp");
+    EXPECT_NE(z.at(180, 232), colour(g.panelcolour));
+    EXPECT_FALSE(showsdialog(z, " Unrecognised ", " code in ROM  ", 88, 92));
+    EXPECT_TRUE(showstext(z, "Page 4", 120, 56, g.paneltextcolour));
+    EXPECT_EQ(changed({}), "");
+}
+
 TEST_F(StoryConfig, PagesShowWhatTheImageHolds) {
     run(shotline("p0.bmp") + "key C\n" + shotline("p1.bmp") + "key C\n" + shotline("p2.bmp") + "key C\n" +
         shotline("p3.bmp") + "key C\n" + shotline("p3b.bmp") + "key X 3\n" + shotline("b0.bmp") +
