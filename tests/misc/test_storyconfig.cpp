@@ -229,6 +229,16 @@ TEST_F(StoryConfig, EmptyLastRow) {
     EXPECT_EQ(changed({}), "");
 }
 
+// The Exit button leaves from any page; the misc menu's Esc then ends the run.
+TEST_F(StoryConfig, ExitButtonLeaves) {
+    for (const char* input : {"click 32 32\n", "key C 2\nclick 111 47\n"}) {
+        SCOPED_TRACE(input);
+        loadimage(img);
+        runscreen("key Z\n" + std::string(input) + "key Esc\n", [] { return miscmenu(); });
+        EXPECT_EQ(changed({}), "");
+    }
+}
+
 TEST_F(StoryConfig, PagesShowWhatTheImageHolds) {
     run(shotline("p0.bmp") + "key C\n" + shotline("p1.bmp") + "key C\n" + shotline("p2.bmp") + "key C\n" +
         shotline("p3.bmp") + "key C\n" + shotline("p3b.bmp") + "key X 3\n" + shotline("b0.bmp") +
