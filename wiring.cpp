@@ -28,6 +28,8 @@
 #include "textedit/tabletexts.h"
 #include "textedit/textmenu.h"
 #include "textedit/textpreview.h"
+#include "misc/storyconfig.h"
+#include "misc/fighttweaks.h"
 
 namespace qv {
 
@@ -70,6 +72,8 @@ void wirescreens() {
     mapeditorhook() = [](std::string& map, long origlen, long total, long space, int roomid) {
         return editmap(map, origlen, total, space, roomid);
     };
+    misctools().storyconfig = [] { storyconfig(); };
+    misctools().fighttweaks = [] { fighttweaks(); };
 }
 
 }  // namespace qv
