@@ -156,6 +156,16 @@ TEST_F(FightTweaks, FormsTheScreenShows) {
     EXPECT_EQ(changed({}, saw), "");
 }
 
+// Closing the window inside a chooser writes nothing and leaves the screen.
+TEST_F(FightTweaks, WindowClosedInAChooser) {
+    for (const std::string& input : {at(25) + "key Z\nkey Down\nclose\n", at(32) + "key Z\nkey Up\nclose\n"}) {
+        SCOPED_TRACE(input);
+        loadimage(img);
+        EXPECT_EQ(runscreen("key Down\nkey Z\n" + input, [] { return miscmenu(); }), 0);
+        EXPECT_EQ(changed({}), "");
+    }
+}
+
 TEST_F(FightTweaks, Pages) {
     run(shotline("p0.bmp") + "key C 2\n" + shotline("p2.bmp") + "key C 2\n" + shotline("p4.bmp"));
     const platform::GridData p0 = shot("p0.bmp");
