@@ -66,6 +66,8 @@ TEST_F(FightTweaks, EachActionChangesOnlyItsOperands) {
         {"saw fix 2 and 3 on", at(1) + "key Z\nkey Down\nkey Z\n",
          {{0x189D5, "CD 29 4A CD 11 41 91 30 01 97 4F CD 22 42 B9 DA 33 43 CD 44 44 CD 55 45 47 7F 7F"},
           {0x189F0, "CD C6 40"}}},
+        {"saw fix 3 on, then saw fix 2 on and off: its call stays", at(2) + "key Z\nkey Up\nkey Z\nkey Z\n",
+         {{0x189F0, "CD C6 40"}}},
         {"explode fixes on", at(3) + "key Z\n", {{0x18EBB, "9F D0"}, {0x18EC3, "B8 30"}}},
         {"magic def fix on", at(6) + "key Z\n", {{0x18C0F, "78 CD 12 34 E5"}}},
         {"mutate fix on: each site keeps its call", at(14) + "key Z\n",
@@ -95,8 +97,28 @@ TEST_F(FightTweaks, EachActionChangesOnlyItsOperands) {
 }
 
 TEST_F(FightTweaks, EveryToggleOnAndOffGivesTheImageBack) {
+    // What one press writes on the whole image, then a second press gives it back.
+    const std::vector<CodeRun> on[15] = {
+        {{0x18A04, "38"}},
+        {{0x189D5, "CD 29 4A CD 11 41 91 30 01 97 4F CD 22 42 B9 DA 33 43 CD 44 44 CD 55 45 47 7F 7F"}},
+        {{0x189F0, "CD C6 40"}},
+        {{0x18EBB, "9F D0"}, {0x18EC3, "B8 30"}},
+        {{0x19201, "06"}, {0x19205, "04"}, {0x19209, "02"}},
+        {{0x18553, "28"}},
+        {{0x18C0F, "78 CD 12 34 E5"}},
+        {{0x18E78, "28"}},
+        {{0x18990, "CD F3 40"}},
+        {{0x18D51, "79"}},
+        {{0x19211, "20"}},
+        {{0x18AD2, "B8"}},
+        {{0x18DCC, "80 47"}},
+        {{0x187CB, "D8"}},
+        {{0x19220, "CD 10 41 5F"}, {0x19228, "CD 20 42 5F"}},
+    };
     for (int item = 0; item <= 14; ++item) {
         SCOPED_TRACE(item);
+        run(at(item) + "key Z\n");
+        EXPECT_EQ(changed(on[item]), "");
         run(at(item) + "key Z\nkey Z\n");
         EXPECT_EQ(changed({}), "");
     }
@@ -121,11 +143,27 @@ TEST_F(FightTweaks, FormsTheScreenShows) {
     EXPECT_EQ(shot("l.bmp").at(216, 150), colour(g.nafieldcolour));
     EXPECT_TRUE(showsdialog(shot("n.bmp"), " Unrecognised ", " code in ROM  ", 88, 92));
     EXPECT_EQ(changed({}, limit), "");
+    // Explode fixes with site 1 on and site 2 off shows site 2's state; a
+    // press turns both sites on.
+    TestImage half = with(img, {{0x18EBB, "9F"}});
+    run(at(3) + shotline("e.bmp") + "key Z\n", half);
+    EXPECT_TRUE(showsbox(shot("e.bmp"), g.offglyph, 224, 152, g.togglecolour, g.togglemarkcolour));
+    EXPECT_EQ(changed({{0x18EBB, "9F D0"}, {0x18EC3, "B8 30"}}), "");
     // Saw fix 2 in neither form: a grey toggle.
     TestImage saw = with(img, {{0x189DE, "91"}});
     run(shotline("s.bmp") + "key Down\nkey Z\nkey Z\n", saw);
     EXPECT_TRUE(showsbox(shot("s.bmp"), g.offglyph, 224, 104, g.toggleunknowncolour, g.togglemarkcolour));
     EXPECT_EQ(changed({}, saw), "");
+}
+
+// Closing the window inside a chooser writes nothing and leaves the screen.
+TEST_F(FightTweaks, WindowClosedInAChooser) {
+    for (const std::string& input : {at(25) + "key Z\nkey Down\nclose\n", at(32) + "key Z\nkey Up\nclose\n"}) {
+        SCOPED_TRACE(input);
+        loadimage(img);
+        EXPECT_EQ(runscreen("key Down\nkey Z\n" + input, [] { return miscmenu(); }), 0);
+        EXPECT_EQ(changed({}), "");
+    }
 }
 
 TEST_F(FightTweaks, Pages) {
@@ -164,7 +202,10 @@ TEST_F(FightTweaksNoFormat, ItemsWithKeyZeroAreUnrecognised) {
     loadimage(img);
     std::string input = "key Down\nkey Z\n";
     for (int p = 0; p < 5; ++p) input += "shot " + dir.file("p" + std::to_string(p) + ".bmp") + "\nkey C\n";
+    // Z on an item without a site (page 1's enemy conf fix) says so.
+    input += "key X 4\nkey Down 4\nkey Z\nshot " + dir.file("z.bmp") + "\nkey Z\n";
     runscreen(input + "key Esc\nkey Esc\n", [] { return miscmenu(); });
+    EXPECT_TRUE(showsdialog(readshot(dir.file("z.bmp")), " Unrecognised ", " code in ROM  ", 88, 92));
     const std::vector<int> zero = {4, 10, 14, 15, 17, 18, 26, 27, 28, 31};
     for (int i = 0; i < 34; ++i) {
         const platform::GridData s = readshot(dir.file("p" + std::to_string(i / 7) + ".bmp"));
