@@ -9,6 +9,7 @@
 #include "map/largeconfig.h"
 #include "map/largemoves.h"
 #include "map/largeoverlays.h"
+#include "map/largewindow.h"
 #include "map/mapops.h"
 #include "map/maptidy.h"
 #include "map/names.h"
@@ -275,17 +276,6 @@ namespace {
 
 void torender(LargeWindowState& s) { s.render = true; }
 
-void toggleunscaled(LargeWindowState& s) {
-    g.largeunscaled = 1 - g.largeunscaled;
-    if (g.largeunscaled && s.scaleglyph) {
-        platform::clearGrid(g.largewindowgrid, palettecolour(0));
-        platform::fillBox(g.largewindowgrid, 0, 0, 570, 426, palettecolour(215));
-    }
-    const int size = std::max(g.largesize, 1), unit = std::max(g.largeunit, 1);
-    if (g.largewindow)
-        platform::setWindowInputScale(g.largewindow, g.largeunscaled ? 1 : size, g.largeunscaled ? 1 : unit);
-}
-
 // The view cell (col, row) chosen by Z or a click.
 void selectcell(LargeWindowState& s, int col, int row) {
     if (s.mode == largebrowse || s.mode == largepickpos || s.mode == largepicksize) {
@@ -415,7 +405,7 @@ bool browsing(const LargeWindowState& s) {
 
 LargeAction clickinput(LargeWindowState& s) {
     const int x = g.clickx, y = g.clicky;
-    if (clickin(0, 0, 7, 7)) toggleunscaled(s);
+    if (clickin(0, 0, 7, 7)) togglelargeunscaled(s);
     else if (clickin(16, 16, 79, 31)) return LargeAction::save;
     else if (clickin(88, 16, 151, 31)) return LargeAction::cancel;
     else if (clickin(24, 256, 149, 263)) largepageup(s);
@@ -452,7 +442,7 @@ LargeAction clickinput(LargeWindowState& s) {
 LargeAction keyinput(LargeWindowState& s) {
     const int k = keycode();
     if (k == 'S') {
-        toggleunscaled(s);
+        togglelargeunscaled(s);
         return LargeAction::acted;
     }
     if (browsing(s)) {

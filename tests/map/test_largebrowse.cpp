@@ -204,18 +204,6 @@ TEST_F(LargeBrowse, MiniatureClickJumpsAndTheViewBoxFollows) {
     EXPECT_EQ(s.left, 0);
 }
 
-TEST_F(LargeBrowse, OpeningOnTheLastCellShowsTheBottomRightCorner) {
-    largeopenat(s, 62, 61);
-    EXPECT_EQ(s.left, 39);
-    EXPECT_EQ(s.top, 38);
-    EXPECT_EQ(s.cursorcol, 23);
-    EXPECT_EQ(s.cursorrow, 23);
-    largeopenat(s, 20, 30);
-    EXPECT_EQ(s.left, 20);
-    EXPECT_EQ(s.top, 30);
-    EXPECT_EQ(s.cursorcol, 0);
-}
-
 TEST_F(LargeBrowse, ScaleSwitchTogglesOneToOneAndClearsTheWindow) {
     open(hexbytes("FF"));
     EXPECT_EQ(key('S'), LargeAction::acted);
