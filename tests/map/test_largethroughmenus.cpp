@@ -33,17 +33,6 @@ platform::GridData largeshot(const std::string& path) {
     return out;
 }
 
-// A raw press and release at window pixels (x, y) of the focused window.
-void rawclick(int x, int y) {
-    for (auto type : {platform::InputEvent::RawPress, platform::InputEvent::RawRelease}) {
-        platform::InputEvent e;
-        e.type = type;
-        e.x = x;
-        e.y = y;
-        platform::queueInput(e);
-    }
-}
-
 class LargeMenus : public qvtest::ScreenTest {
 protected:
     void SetUp() override {
@@ -202,23 +191,23 @@ TEST_F(LargeMenus, ClicksInRawWindowPixels) {
     struct Case {
         const char* what;
         bool one;                 // S first: 1:1
-        std::vector<std::pair<int, int>> clicks;
+        std::string clicks;       // script lines of raw window pixels
         int result;               // of the editor: 0 when the window saved and Enter followed
     };
     // Window pixel (40,40) at largesize 2 is logical (20,20), the Save button;
     // with 1:1 on it is (40,40), below the button, and (20,20) is Save.
     const Case cases[] = {
-        {"scaled Save", false, {{40, 40}}, 0},
-        {"1:1: (40,40) misses, (20,20) saves", true, {{40, 40}, {20, 20}}, 0},
+        {"scaled Save", false, "rawclick 40 40\n", 0},
+        {"1:1: (40,40) misses, (20,20) saves", true, "rawclick 40 40\nrawclick 20 20\n", 0},
+        {"pressed and released apart", false, "rawpress 40 40\nrawrelease 300 300\n", 0},
     };
     for (const Case& c : cases) {
         map = img.maps[0];
         const long total = long(img.maps[0].size() + img.maps[1].size());
         g.quitflag = 0;
         platform::clearInput();
-        script(std::string("key L\n") + (c.one ? "key S\n" : "") + clickcell(3, 2) + "key Down\nkey Z\n");
-        for (auto [x, y] : c.clicks) rawclick(x, y);
-        script("key Enter\n");
+        script(std::string("key L\n") + (c.one ? "key S\n" : "") + clickcell(3, 2) + "key Down\nkey Z\n" + c.clicks +
+               "key Enter\n");
         const int r = editmap(map, long(map.size()), total, total + 19, 0);
         EXPECT_EQ(platform::pendingInputs(), 0u) << c.what;
         EXPECT_EQ(platform::exhaustedCloses(), 0u) << c.what;

@@ -64,6 +64,8 @@ TEST_F(LargeWindow, OpeningTakesTheFocusAndClosingGivesItBack) {
         g.largesize = c.largesize;
         open(endonly);
         EXPECT_EQ(platform::selectedWindow(), g.largewindow) << c.largesize;
+        EXPECT_TRUE(platform::windowShown(g.largewindow));
+        EXPECT_FALSE(platform::windowShown(g.mainwindow));
         EXPECT_NE(g.largewindow, g.mainwindow);
         EXPECT_EQ(platform::gridWidth(g.largewindowgrid), c.w) << c.largesize;
         EXPECT_EQ(platform::gridHeight(g.largewindowgrid), c.h) << c.largesize;
@@ -80,6 +82,7 @@ TEST_F(LargeWindow, OpeningTakesTheFocusAndClosingGivesItBack) {
         EXPECT_FALSE(platform::windowExists(win));
         EXPECT_EQ(g.largewindow, 0);
         EXPECT_EQ(platform::selectedWindow(), g.mainwindow) << c.largesize;
+        EXPECT_TRUE(platform::windowShown(g.mainwindow));
     }
 }
 
