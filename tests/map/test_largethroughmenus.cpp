@@ -233,3 +233,68 @@ TEST_F(LargeMenus, LargeSizeZeroOpensAOneToOneWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace qv;
+
+class LargeStraight : public qvtest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        g.largesize = 2;
+        g.maplrgwin = 1;
+        mi = qvtest::makemapimage();
+        loadimage(mi.image);
+    }
+    qvtest::RoomImage mi;
+};
+
+// With the go-straight switch the editor's own screen and its tidy never run:
+// the window's silent tidy is the first, and its deletion counts as a change.
+TEST_F(LargeStraight, TheSilentTidyCountsAsAChange) {
+    struct Case {
+        const char* what;
+        int autotidy;
+        int mapcase;
+        std::string input;   // after the question's shot
+        bool asks;
+        int result;
+        std::string want;
+    };
+    const std::string redundant = qvtest::casemap(qvtest::caseredundant);
+    const std::string mixed = qvtest::casemap(qvtest::casemixed);
+    const Case cases[] = {
+        {"tidied, Esc, Yes", 1, qvtest::caseredundant, "key Z\n", true, 1, redundant},
+        {"tidied, Esc, a click on Yes", 1, qvtest::caseredundant, "click 240 220\n", true, 1, redundant},
+        {"tidied, Esc, No, Save", 1, qvtest::caseredundant, "key Right\nkey Z\nkey Enter\n", true, 0,
+         qvtest::hexbytes("02 00 00 FF")},
+        {"auto tidy off", 0, qvtest::caseredundant, "", false, 1, redundant},
+        {"every instruction draws", 1, qvtest::casemixed, "", false, 1, mixed},
+    };
+    for (const Case& c : cases) {
+        g.mapautodel = c.autotidy;
+        std::string map = qvtest::casemap(c.mapcase);
+        const std::string f = dir.file("ask.bmp");
+        // Without a question Esc ends everything and no input is left.
+        const int r = runscreen("key Esc\n" + (c.asks ? "shot " + f + "\n" + c.input : std::string()), [&] {
+            return editmap(map, long(map.size()), 100, 200, c.mapcase);
+        });
+        EXPECT_EQ(r, c.result) << c.what;
+        EXPECT_EQ(map, c.want) << c.what;
+        if (c.asks) {
+            platform::GridData shot;
+            ASSERT_TRUE(platform::loadBmp(f, shot)) << c.what;
+            ASSERT_EQ(shot.width, 1136) << c.what;
+            platform::GridData d;
+            d.width = 568;
+            d.height = 424;
+            for (int y = 0; y < 424; ++y)
+                for (int x = 0; x < 568; ++x) d.pixels.push_back(shot.at(2 * x, 2 * y));
+            EXPECT_TRUE(qvtest::showstext(d, "Abandon large ", 232, 188, g.dialogtextcolour)) << c.what;
+            EXPECT_TRUE(qvtest::showstext(d, "window edits? ", 232, 196, g.dialogtextcolour)) << c.what;
+        }
+    }
+}
+
+}  // namespace
