@@ -4,6 +4,8 @@
 // editor going straight to the window.
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "frame/input.h"
+#include "map/largebrowse.h"
 #include "map/largewindow.h"
 #include "map/mapeditor.h"
 #include "tests/fixtures/maps.h"
@@ -32,6 +34,12 @@ protected:
         s.m.cursory = y;
         ASSERT_TRUE(openlargewindow(s));
     }
+    // The S key taken by the window's input.
+    void toggle() {
+        script("key S\n");
+        waitinput(1);
+        EXPECT_EQ(largeinput(s), LargeAction::acted);
+    }
     platform::GridData grid(int handle) const {
         platform::GridData* d = platform::gridData(handle);
         return d ? *d : platform::GridData{};
@@ -56,6 +64,8 @@ TEST_F(LargeWindow, OpeningTakesTheFocusAndClosingGivesItBack) {
         g.largesize = c.largesize;
         open(endonly);
         EXPECT_EQ(platform::selectedWindow(), g.largewindow) << c.largesize;
+        EXPECT_TRUE(platform::windowShown(g.largewindow));
+        EXPECT_FALSE(platform::windowShown(g.mainwindow));
         EXPECT_NE(g.largewindow, g.mainwindow);
         EXPECT_EQ(platform::gridWidth(g.largewindowgrid), c.w) << c.largesize;
         EXPECT_EQ(platform::gridHeight(g.largewindowgrid), c.h) << c.largesize;
@@ -72,6 +82,7 @@ TEST_F(LargeWindow, OpeningTakesTheFocusAndClosingGivesItBack) {
         EXPECT_FALSE(platform::windowExists(win));
         EXPECT_EQ(g.largewindow, 0);
         EXPECT_EQ(platform::selectedWindow(), g.mainwindow) << c.largesize;
+        EXPECT_TRUE(platform::windowShown(g.mainwindow));
     }
 }
 
@@ -157,8 +168,8 @@ TEST_F(LargeWindow, PresentIsScaledOrUnscaledAtTheTopLeft) {
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 11, 15), platform::rgb(200, 0, 0));
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 1135, 847), platform::rgb(0, 200, 0));
 
-    // 1:1 on: the window is filled around the image, which sits at (0,0).
-    togglelargeunscaled(s);
+    // 1:1 on (S): the window is filled around the image, which sits at (0,0).
+    toggle();
     EXPECT_EQ(g.largeunscaled, 1);
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 569, 425), palettecolour(215));
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 571, 200), platform::rgb(0, 0, 0));
@@ -169,7 +180,7 @@ TEST_F(LargeWindow, PresentIsScaledOrUnscaledAtTheTopLeft) {
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 10, 14), platform::rgb(10, 20, 30));
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 568, 100), palettecolour(215));
 
-    togglelargeunscaled(s);
+    toggle();
     EXPECT_EQ(g.largeunscaled, 0);
     presentlarge();
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 1135, 847), platform::rgb(0, 200, 0));
@@ -179,7 +190,7 @@ TEST_F(LargeWindow, OneToOneWithoutTheScaleSwitchLeavesTheWindowAlone) {
     g.largesize = 1;
     open(endonly);
     platform::clearGrid(g.largewindowgrid, platform::rgb(9, 9, 9));
-    togglelargeunscaled(s);
+    toggle();
     EXPECT_EQ(g.largeunscaled, 1);
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 500, 400), platform::rgb(9, 9, 9));
 }
@@ -307,6 +318,36 @@ TEST_F(LargeWindow, TheMapEditorGoesStraightToTheWindowWithMapLargeWindowOn) {
     EXPECT_EQ(g.largewindow, 0);
     EXPECT_EQ(g.quitflag, 0);
     EXPECT_EQ(platform::selectedWindow(), g.mainwindow);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qv;
+
+class LargeWindowTooLarge : public qvtest::ScreenTest {};
+
+TEST_F(LargeWindowTooLarge, AWindowThatCannotBeMadeCancelsAndShowsTheMainWindow) {
+    qvtest::RoomImage mi = qvtest::makemapimage();
+    loadimage(mi.image);
+    for (int size : {100000, 0x7FFFFFFF}) {
+        g.largesize = size;
+        std::string map = qvtest::casemap(qvtest::casesingle), rec;
+        std::vector<std::string> rooms{"a", "b"};
+        int room = 1, gset = 2, sset = 3, custom = 0, scheme = 0, tidy = 1;
+        const int r = runscreen("", [&] {
+            return editmaplarge(map, 9, 9, 20, room, rooms, rec, gset, sset, custom, scheme, tidy, 0, 0);
+        });
+        EXPECT_EQ(r, 1) << size;
+        EXPECT_TRUE(console("warning: the large map window cannot be opened at largesize " + std::to_string(size)));
+        EXPECT_EQ(map, qvtest::casemap(qvtest::casesingle));
+        EXPECT_EQ(rooms, (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(room, 1);
+        EXPECT_EQ(g.largewindow, 0);
+        EXPECT_EQ(platform::selectedWindow(), g.mainwindow);
+        EXPECT_TRUE(platform::windowShown(g.mainwindow));
+    }
 }
 
 }  // namespace
