@@ -22,9 +22,10 @@ constexpr int stripw = 512, striph = 16;
 // The view shows 24 x 24 cells: left 0..39 of 63 columns, top 0..38 of 62 rows.
 constexpr int viewcells = 24;
 constexpr int maxleft = 39, maxtop = 38;
-// The frame of the unscaled image: the raw colour word 215 around it.
-constexpr int unscaledfillcolour = 215;
 
+// largesize counted as 1 when below 1: a smaller value would give an empty
+// window and a division by zero for every click.
+int largescale() { return g.largesize > 0 ? g.largesize : 1; }
 int largeunitnow() { return g.largeunit > 0 ? g.largeunit : 1; }
 
 // A window size in window pixels, or 0 when it would not fit an int.
@@ -86,8 +87,6 @@ int runlarge(LargeWindowState& s) {
 }
 
 }  // namespace
-
-int largescale() { return g.largesize > 0 ? g.largesize : 1; }
 
 void largewindowevent(int window, int message, int x, int y, int key) {
     if (message == 0) return;
@@ -165,15 +164,6 @@ void maintolarge() {
     platform::hideWindow(g.mainwindow);
     platform::displayWindow(g.largewindow);
     presentlarge();
-}
-
-void togglelargeunscaled(const LargeWindowState& s) {
-    g.largeunscaled = 1 - g.largeunscaled;
-    if (g.largeunscaled && s.scaleglyph) {
-        platform::clearGrid(g.largewindowgrid, 0);
-        platform::fillBox(g.largewindowgrid, 0, 0, logicalw + 2, logicalh + 2, palettecolour(unscaledfillcolour));
-    }
-    setlargeinputscale();
 }
 
 bool openlargewindow(LargeWindowState& s) {

@@ -39,13 +39,6 @@ void maintolarge();
 
 // The pieces of the window's pass, for the browsing screens and the
 // benchmarks.
-//
-// The scale numerator in use: largesize, counted as 1 when below 1.
-int largescale();
-// The 1:1 switch (the S key and the scale switch): flips largeunscaled; when
-// it turns on while the scale switch is shown the window's grid is cleared
-// around the unscaled image; clicks follow the new scale.
-void togglelargeunscaled(const LargeWindowState& s);
 // Opens the window and its grids as editmaplarge does (the main window
 // hidden, the view placed on s.m.cursorx, s.m.cursory, the room view data
 // decoded from s.m.roomrecord); false, with the main window shown again and

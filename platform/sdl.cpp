@@ -143,7 +143,9 @@ void handle(const SDL_Event& ev) {
             postMessage(win, messageNumber("WindowRedraw"), 0, 0, 0);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focus() = win;
+            // A late report for a window hidden since does not take the focus
+            // from the window shown after it.
+            if (WindowRec* w = window(win); w && w->shown) focus() = win;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Another window (of this program or not) is selected now: a press
@@ -252,6 +254,8 @@ void show(WindowRec& w) {
     }
 }
 
+// Hiding unmaps the window (SDL withdraws it from the screen); its grid and
+// texture stay, so showing it again needs no rebuild.
 void hide(WindowRec& w) {
     if (auto it = sdlWindows().find(w.id); it != sdlWindows().end()) SDL_HideWindow(it->second.window);
 }

@@ -4,6 +4,8 @@
 // editor going straight to the window.
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "frame/input.h"
+#include "map/largebrowse.h"
 #include "map/largewindow.h"
 #include "map/mapeditor.h"
 #include "tests/fixtures/maps.h"
@@ -31,6 +33,12 @@ protected:
         s.m.cursorx = x;
         s.m.cursory = y;
         ASSERT_TRUE(openlargewindow(s));
+    }
+    // The S key taken by the window's input.
+    void toggle() {
+        script("key S\n");
+        waitinput(1);
+        EXPECT_EQ(largeinput(s), LargeAction::acted);
     }
     platform::GridData grid(int handle) const {
         platform::GridData* d = platform::gridData(handle);
@@ -157,8 +165,8 @@ TEST_F(LargeWindow, PresentIsScaledOrUnscaledAtTheTopLeft) {
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 11, 15), platform::rgb(200, 0, 0));
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 1135, 847), platform::rgb(0, 200, 0));
 
-    // 1:1 on: the window is filled around the image, which sits at (0,0).
-    togglelargeunscaled(s);
+    // 1:1 on (S): the window is filled around the image, which sits at (0,0).
+    toggle();
     EXPECT_EQ(g.largeunscaled, 1);
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 569, 425), palettecolour(215));
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 571, 200), platform::rgb(0, 0, 0));
@@ -169,7 +177,7 @@ TEST_F(LargeWindow, PresentIsScaledOrUnscaledAtTheTopLeft) {
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 10, 14), platform::rgb(10, 20, 30));
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 568, 100), palettecolour(215));
 
-    togglelargeunscaled(s);
+    toggle();
     EXPECT_EQ(g.largeunscaled, 0);
     presentlarge();
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 1135, 847), platform::rgb(0, 200, 0));
@@ -179,7 +187,7 @@ TEST_F(LargeWindow, OneToOneWithoutTheScaleSwitchLeavesTheWindowAlone) {
     g.largesize = 1;
     open(endonly);
     platform::clearGrid(g.largewindowgrid, platform::rgb(9, 9, 9));
-    togglelargeunscaled(s);
+    toggle();
     EXPECT_EQ(g.largeunscaled, 1);
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 500, 400), platform::rgb(9, 9, 9));
 }
