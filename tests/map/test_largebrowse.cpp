@@ -211,7 +211,7 @@ TEST_F(LargeBrowse, ScaleSwitchTogglesOneToOneAndClearsTheWindow) {
     EXPECT_EQ(g.largeunscaled, 1);
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 0, 0), palettecolour(215));
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 570, 426), palettecolour(215));
-    EXPECT_EQ(platform::getPoint(g.largewindowgrid, 571, 426), palettecolour(0));
+    EXPECT_EQ(platform::getPoint(g.largewindowgrid, 571, 426), platform::rgb(0, 0, 0));
     EXPECT_EQ(click(7, 7), LargeAction::acted);
     EXPECT_EQ(g.largeunscaled, 0);
     // Without the scale switch the window is not cleared.
