@@ -9,7 +9,6 @@
 #include "map/largeconfig.h"
 #include "map/largemoves.h"
 #include "map/largeoverlays.h"
-#include "map/largewindow.h"
 #include "map/mapops.h"
 #include "map/maptidy.h"
 #include "map/names.h"
@@ -276,6 +275,20 @@ namespace {
 
 void torender(LargeWindowState& s) { s.render = true; }
 
+// The 1:1 switch: when it turns on while the scale switch is shown, the
+// window's grid is cleared to black and filled in colour 215 around the
+// unscaled image; clicks follow the new scale.
+void toggleunscaled(const LargeWindowState& s) {
+    g.largeunscaled = 1 - g.largeunscaled;
+    if (g.largeunscaled && s.scaleglyph) {
+        platform::clearGrid(g.largewindowgrid, platform::rgb(0, 0, 0));
+        platform::fillBox(g.largewindowgrid, 0, 0, 570, 426, palettecolour(215));
+    }
+    const int size = std::max(g.largesize, 1), unit = std::max(g.largeunit, 1);
+    if (g.largewindow)
+        platform::setWindowInputScale(g.largewindow, g.largeunscaled ? 1 : size, g.largeunscaled ? 1 : unit);
+}
+
 // The view cell (col, row) chosen by Z or a click.
 void selectcell(LargeWindowState& s, int col, int row) {
     if (s.mode == largebrowse || s.mode == largepickpos || s.mode == largepicksize) {
@@ -405,7 +418,7 @@ bool browsing(const LargeWindowState& s) {
 
 LargeAction clickinput(LargeWindowState& s) {
     const int x = g.clickx, y = g.clicky;
-    if (clickin(0, 0, 7, 7)) togglelargeunscaled(s);
+    if (clickin(0, 0, 7, 7)) toggleunscaled(s);
     else if (clickin(16, 16, 79, 31)) return LargeAction::save;
     else if (clickin(88, 16, 151, 31)) return LargeAction::cancel;
     else if (clickin(24, 256, 149, 263)) largepageup(s);
@@ -442,7 +455,7 @@ LargeAction clickinput(LargeWindowState& s) {
 LargeAction keyinput(LargeWindowState& s) {
     const int k = keycode();
     if (k == 'S') {
-        togglelargeunscaled(s);
+        toggleunscaled(s);
         return LargeAction::acted;
     }
     if (browsing(s)) {

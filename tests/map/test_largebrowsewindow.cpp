@@ -112,6 +112,15 @@ TEST_F(LargeBrowseWindow, ComponentsAddedOrLeftWhenTheWindowSaves) {
          hexbytes("05 08 30 40 0D 10 41 80 FF")},
         // Saved in mid-wizard by a click on Save: without the component.
         {"unfinished", "key Z\nkey Z\nkey Enter\nclick 20 20\n", hexbytes("05 08 30 FF")},
+        // Main tile 5 chosen at step 2 and accepted in the tile details.
+        {"main tile", "key Z\nkey Z\nkey Enter\nkey Enter\nkey Right\nkey Z\n"
+                      "key Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Z\nkey Enter\n"
+                      "key Enter\nkey Enter\n",
+         hexbytes("05 08 30 05 0D 10 FF")},
+        // Left in the tile details: the selection stays open until its Esc.
+        {"main tile not accepted", "key Z\nkey Z\nkey Enter\nkey Enter\nkey Right\nkey Z\n"
+                                   "key Right\nkey Z\nkey Esc\nkey Esc\nkey Enter\nkey Enter\n",
+         hexbytes("05 08 30 00 0D 10 FF")},
         // Delete component on the drawn cell (3, 2), then Save.
         {"deleted", "key Z\nkey Down\nkey Z\nkey Enter\n", hexbytes("FF")},
     };
