@@ -275,10 +275,13 @@ namespace {
 
 void torender(LargeWindowState& s) { s.render = true; }
 
-void toggleunscaled(LargeWindowState& s) {
+// The 1:1 switch: when it turns on while the scale switch is shown, the
+// window's grid is cleared to black and filled in colour 215 around the
+// unscaled image; clicks follow the new scale.
+void toggleunscaled(const LargeWindowState& s) {
     g.largeunscaled = 1 - g.largeunscaled;
     if (g.largeunscaled && s.scaleglyph) {
-        platform::clearGrid(g.largewindowgrid, palettecolour(0));
+        platform::clearGrid(g.largewindowgrid, platform::rgb(0, 0, 0));
         platform::fillBox(g.largewindowgrid, 0, 0, 570, 426, palettecolour(215));
     }
     const int size = std::max(g.largesize, 1), unit = std::max(g.largeunit, 1);

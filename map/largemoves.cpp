@@ -71,14 +71,6 @@ void largejump(LargeWindowState& s, int mx, int my) {
     newtop(s, top);
 }
 
-void largeopenat(LargeWindowState& s, int x, int y) {
-    clampmappos(x, y);
-    s.left = std::min(x, largeleftmax);
-    s.top = std::min(y, largetopmax);
-    s.cursorcol = x - s.left;
-    s.cursorrow = y - s.top;
-}
-
 std::string largeinsert(std::string_view map, std::string_view comp) {
     if (map.empty()) return std::string(comp);
     std::string out(map.substr(0, map.size() - 1));

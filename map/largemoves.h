@@ -28,8 +28,6 @@ void largescroll(LargeWindowState& s, int dx, int dy);
 // The view onto the stop that holds miniature cell (mx, my); the cursor keeps
 // its map cell, held within the view.
 void largejump(LargeWindowState& s, int mx, int my);
-// The view and cursor for opening on map cell (x, y).
-void largeopenat(LargeWindowState& s, int x, int y);
 
 // The insert rule: map without its last byte, then comp, then that byte.
 std::string largeinsert(std::string_view map, std::string_view comp);

@@ -155,12 +155,16 @@ int askyesnolarge(const std::string& line1, const std::string& line2, int x1, in
     }
 }
 
+// Without a large window there is nothing to swap with: the main window
+// stays shown, so that some window keeps the focus.
 void largetomain() {
+    if (!g.largewindow) return;
     platform::hideWindow(g.largewindow);
     platform::displayWindow(g.mainwindow);
 }
 
 void maintolarge() {
+    if (!g.largewindow) return;
     platform::hideWindow(g.mainwindow);
     platform::displayWindow(g.largewindow);
     presentlarge();

@@ -5,6 +5,7 @@
 // checked after each action.
 #include "map/largebrowse.h"
 
+#include "frame/draw.h"
 #include "frame/input.h"
 #include "frame/values.h"
 #include "map/largemoves.h"
@@ -204,25 +205,13 @@ TEST_F(LargeBrowse, MiniatureClickJumpsAndTheViewBoxFollows) {
     EXPECT_EQ(s.left, 0);
 }
 
-TEST_F(LargeBrowse, OpeningOnTheLastCellShowsTheBottomRightCorner) {
-    largeopenat(s, 62, 61);
-    EXPECT_EQ(s.left, 39);
-    EXPECT_EQ(s.top, 38);
-    EXPECT_EQ(s.cursorcol, 23);
-    EXPECT_EQ(s.cursorrow, 23);
-    largeopenat(s, 20, 30);
-    EXPECT_EQ(s.left, 20);
-    EXPECT_EQ(s.top, 30);
-    EXPECT_EQ(s.cursorcol, 0);
-}
-
 TEST_F(LargeBrowse, ScaleSwitchTogglesOneToOneAndClearsTheWindow) {
     open(hexbytes("FF"));
     EXPECT_EQ(key('S'), LargeAction::acted);
     EXPECT_EQ(g.largeunscaled, 1);
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 0, 0), palettecolour(215));
     EXPECT_EQ(platform::getPoint(g.largewindowgrid, 570, 426), palettecolour(215));
-    EXPECT_EQ(platform::getPoint(g.largewindowgrid, 571, 426), palettecolour(0));
+    EXPECT_EQ(platform::getPoint(g.largewindowgrid, 571, 426), platform::rgb(0, 0, 0));
     EXPECT_EQ(click(7, 7), LargeAction::acted);
     EXPECT_EQ(g.largeunscaled, 0);
     // Without the scale switch the window is not cleared.
@@ -439,6 +428,31 @@ TEST_F(LargeBrowse, SelectionsCancelBackToTheWizard) {
         EXPECT_EQ(s.hand, 0);
     }
     EXPECT_EQ(s.comp, hexbytes("00 50 20"));
+}
+
+TEST_F(LargeBrowse, MarksOfEachModeStandOnTheHand) {
+    struct Mark {
+        int mode, hand;
+        int x, y;        // the hand's top-left, or the outline's for the tile grid
+        bool outline;
+    };
+    const Mark marks_[] = {{largeoptions, 2, 4, 196, false}, {largeadding, 3, 80, 236, false},
+                           {largeadding, 0, 8, 212, false},  {largepicktype, 1, 16, 144, false},
+                           {largepicksub, 3, 16, 176, false}, {largepickmain, 9, 32, 136, true},
+                           {largepickalt, 31, 128, 168, true}};
+    open(hexbytes("FF"));
+    const int ref = platform::createGrid(568, 424);
+    for (const Mark& m : marks_) {
+        s.mode = m.mode;
+        s.hand = m.hand;
+        platform::clearGrid(ref, palettecolour(g.backgroundcolour));
+        platform::drawBox(ref, 24, 264, 24 + 47, 264 + 47, palettecolour(g.altcursorcolour));
+        if (m.outline) platform::drawBox(ref, m.x, m.y, m.x + 15, m.y + 15, palettecolour(g.mapcursorcolour));
+        else drawhand(ref, m.x, m.y);
+        marks();
+        EXPECT_TRUE(sameblock(g.largedisplaygrid, 0, 0, ref, 0, 0, 160, 400)) << m.mode << " " << m.hand;
+    }
+    platform::destroyGrid(ref);
 }
 
 TEST(LargeWizardBytes, ChooseTypeByTheWizardsRule) {

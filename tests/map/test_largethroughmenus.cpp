@@ -33,17 +33,6 @@ platform::GridData largeshot(const std::string& path) {
     return out;
 }
 
-// A raw press and release at window pixels (x, y) of the focused window.
-void rawclick(int x, int y) {
-    for (auto type : {platform::InputEvent::RawPress, platform::InputEvent::RawRelease}) {
-        platform::InputEvent e;
-        e.type = type;
-        e.x = x;
-        e.y = y;
-        platform::queueInput(e);
-    }
-}
-
 class LargeMenus : public qvtest::ScreenTest {
 protected:
     void SetUp() override {
@@ -202,23 +191,23 @@ TEST_F(LargeMenus, ClicksInRawWindowPixels) {
     struct Case {
         const char* what;
         bool one;                 // S first: 1:1
-        std::vector<std::pair<int, int>> clicks;
+        std::string clicks;       // script lines of raw window pixels
         int result;               // of the editor: 0 when the window saved and Enter followed
     };
     // Window pixel (40,40) at largesize 2 is logical (20,20), the Save button;
     // with 1:1 on it is (40,40), below the button, and (20,20) is Save.
     const Case cases[] = {
-        {"scaled Save", false, {{40, 40}}, 0},
-        {"1:1: (40,40) misses, (20,20) saves", true, {{40, 40}, {20, 20}}, 0},
+        {"scaled Save", false, "rawclick 40 40\n", 0},
+        {"1:1: (40,40) misses, (20,20) saves", true, "rawclick 40 40\nrawclick 20 20\n", 0},
+        {"pressed and released apart", false, "rawpress 40 40\nrawrelease 300 300\n", 0},
     };
     for (const Case& c : cases) {
         map = img.maps[0];
         const long total = long(img.maps[0].size() + img.maps[1].size());
         g.quitflag = 0;
         platform::clearInput();
-        script(std::string("key L\n") + (c.one ? "key S\n" : "") + clickcell(3, 2) + "key Down\nkey Z\n");
-        for (auto [x, y] : c.clicks) rawclick(x, y);
-        script("key Enter\n");
+        script(std::string("key L\n") + (c.one ? "key S\n" : "") + clickcell(3, 2) + "key Down\nkey Z\n" + c.clicks +
+               "key Enter\n");
         const int r = editmap(map, long(map.size()), total, total + 19, 0);
         EXPECT_EQ(platform::pendingInputs(), 0u) << c.what;
         EXPECT_EQ(platform::exhaustedCloses(), 0u) << c.what;
@@ -241,6 +230,71 @@ TEST_F(LargeMenus, LargeSizeZeroOpensAOneToOneWindow) {
     EXPECT_EQ(one.width, 568);
     EXPECT_EQ(one.height, 424);
     EXPECT_EQ(map, hexbytes("FF"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qv;
+
+class LargeStraight : public qvtest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        g.largesize = 2;
+        g.maplrgwin = 1;
+        mi = qvtest::makemapimage();
+        loadimage(mi.image);
+    }
+    qvtest::RoomImage mi;
+};
+
+// With the go-straight switch the editor's own screen and its tidy never run:
+// the window's silent tidy is the first, and its deletion counts as a change.
+TEST_F(LargeStraight, TheSilentTidyCountsAsAChange) {
+    struct Case {
+        const char* what;
+        int autotidy;
+        int mapcase;
+        std::string input;   // after the question's shot
+        bool asks;
+        int result;
+        std::string want;
+    };
+    const std::string redundant = qvtest::casemap(qvtest::caseredundant);
+    const std::string mixed = qvtest::casemap(qvtest::casemixed);
+    const Case cases[] = {
+        {"tidied, Esc, Yes", 1, qvtest::caseredundant, "key Z\n", true, 1, redundant},
+        {"tidied, Esc, a click on Yes", 1, qvtest::caseredundant, "click 240 220\n", true, 1, redundant},
+        {"tidied, Esc, No, Save", 1, qvtest::caseredundant, "key Right\nkey Z\nkey Enter\n", true, 0,
+         qvtest::hexbytes("02 00 00 FF")},
+        {"auto tidy off", 0, qvtest::caseredundant, "", false, 1, redundant},
+        {"every instruction draws", 1, qvtest::casemixed, "", false, 1, mixed},
+    };
+    for (const Case& c : cases) {
+        g.mapautodel = c.autotidy;
+        std::string map = qvtest::casemap(c.mapcase);
+        const std::string f = dir.file("ask.bmp");
+        // Without a question Esc ends everything and no input is left.
+        const int r = runscreen("key Esc\n" + (c.asks ? "shot " + f + "\n" + c.input : std::string()), [&] {
+            return editmap(map, long(map.size()), 100, 200, c.mapcase);
+        });
+        EXPECT_EQ(r, c.result) << c.what;
+        EXPECT_EQ(map, c.want) << c.what;
+        if (c.asks) {
+            platform::GridData shot;
+            ASSERT_TRUE(platform::loadBmp(f, shot)) << c.what;
+            ASSERT_EQ(shot.width, 1136) << c.what;
+            platform::GridData d;
+            d.width = 568;
+            d.height = 424;
+            for (int y = 0; y < 424; ++y)
+                for (int x = 0; x < 568; ++x) d.pixels.push_back(shot.at(2 * x, 2 * y));
+            EXPECT_TRUE(qvtest::showstext(d, "Abandon large ", 232, 188, g.dialogtextcolour)) << c.what;
+            EXPECT_TRUE(qvtest::showstext(d, "window edits? ", 232, 196, g.dialogtextcolour)) << c.what;
+        }
+    }
 }
 
 }  // namespace

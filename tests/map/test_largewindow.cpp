@@ -64,6 +64,8 @@ TEST_F(LargeWindow, OpeningTakesTheFocusAndClosingGivesItBack) {
         g.largesize = c.largesize;
         open(endonly);
         EXPECT_EQ(platform::selectedWindow(), g.largewindow) << c.largesize;
+        EXPECT_TRUE(platform::windowShown(g.largewindow));
+        EXPECT_FALSE(platform::windowShown(g.mainwindow));
         EXPECT_NE(g.largewindow, g.mainwindow);
         EXPECT_EQ(platform::gridWidth(g.largewindowgrid), c.w) << c.largesize;
         EXPECT_EQ(platform::gridHeight(g.largewindowgrid), c.h) << c.largesize;
@@ -80,6 +82,7 @@ TEST_F(LargeWindow, OpeningTakesTheFocusAndClosingGivesItBack) {
         EXPECT_FALSE(platform::windowExists(win));
         EXPECT_EQ(g.largewindow, 0);
         EXPECT_EQ(platform::selectedWindow(), g.mainwindow) << c.largesize;
+        EXPECT_TRUE(platform::windowShown(g.mainwindow));
     }
 }
 
@@ -315,6 +318,36 @@ TEST_F(LargeWindow, TheMapEditorGoesStraightToTheWindowWithMapLargeWindowOn) {
     EXPECT_EQ(g.largewindow, 0);
     EXPECT_EQ(g.quitflag, 0);
     EXPECT_EQ(platform::selectedWindow(), g.mainwindow);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qv;
+
+class LargeWindowTooLarge : public qvtest::ScreenTest {};
+
+TEST_F(LargeWindowTooLarge, AWindowThatCannotBeMadeCancelsAndShowsTheMainWindow) {
+    qvtest::RoomImage mi = qvtest::makemapimage();
+    loadimage(mi.image);
+    for (int size : {100000, 0x7FFFFFFF}) {
+        g.largesize = size;
+        std::string map = qvtest::casemap(qvtest::casesingle), rec;
+        std::vector<std::string> rooms{"a", "b"};
+        int room = 1, gset = 2, sset = 3, custom = 0, scheme = 0, tidy = 1;
+        const int r = runscreen("", [&] {
+            return editmaplarge(map, 9, 9, 20, room, rooms, rec, gset, sset, custom, scheme, tidy, 0, 0);
+        });
+        EXPECT_EQ(r, 1) << size;
+        EXPECT_TRUE(console("warning: the large map window cannot be opened at largesize " + std::to_string(size)));
+        EXPECT_EQ(map, qvtest::casemap(qvtest::casesingle));
+        EXPECT_EQ(rooms, (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(room, 1);
+        EXPECT_EQ(g.largewindow, 0);
+        EXPECT_EQ(platform::selectedWindow(), g.mainwindow);
+        EXPECT_TRUE(platform::windowShown(g.mainwindow));
+    }
 }
 
 }  // namespace
