@@ -283,14 +283,7 @@ TEST_F(LargeStraight, TheSilentTidyCountsAsAChange) {
         EXPECT_EQ(r, c.result) << c.what;
         EXPECT_EQ(map, c.want) << c.what;
         if (c.asks) {
-            platform::GridData shot;
-            ASSERT_TRUE(platform::loadBmp(f, shot)) << c.what;
-            ASSERT_EQ(shot.width, 1136) << c.what;
-            platform::GridData d;
-            d.width = 568;
-            d.height = 424;
-            for (int y = 0; y < 424; ++y)
-                for (int x = 0; x < 568; ++x) d.pixels.push_back(shot.at(2 * x, 2 * y));
+            const platform::GridData d = largeshot(f);
             EXPECT_TRUE(qvtest::showstext(d, "Abandon large ", 232, 188, g.dialogtextcolour)) << c.what;
             EXPECT_TRUE(qvtest::showstext(d, "window edits? ", 232, 196, g.dialogtextcolour)) << c.what;
         }
