@@ -21,7 +21,8 @@ struct WindowRec {
 
 std::map<int, WindowRec>& windows();
 WindowRec* window(int id);
-// The most recently shown window that is still visible (0: none is).
+// The most recently shown window that is still visible; when none is, the
+// most recently shown one (0: no window was ever shown).
 int frontWindow();
 
 struct MouseState {

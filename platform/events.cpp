@@ -23,14 +23,21 @@ int& focus() {
     return f;
 }
 int frontWindow() {
-    int front = 0;
-    long at = -1;
-    for (const auto& [id, w] : windows())
+    int front = 0, hidden = 0;
+    long at = 0, hiddenAt = 0;
+    for (const auto& [id, w] : windows()) {
         if (w.shown && w.shownAt > at) {
             front = id;
             at = w.shownAt;
         }
-    return front;
+        if (!w.shown && w.shownAt > hiddenAt) {
+            hidden = id;
+            hiddenAt = w.shownAt;
+        }
+    }
+    // With every window hidden (between hiding one and showing the next) the
+    // input stays with the one shown last.
+    return front ? front : hidden;
 }
 }  // namespace detail
 

@@ -109,8 +109,10 @@ bool pollEvent();
 void getMouseInfo(int& window, int& x, int& y, int& state);
 // The window that has the focus (0: none). Showing a window gives it the
 // focus; hiding or destroying the focused window gives the focus to the most
-// recently shown window still visible. Headless, that is all there is to it;
-// with SDL2 the user may also select a window, or another program's.
+// recently shown window still visible (when every window is hidden, to the
+// one shown last; a window never shown never gets it). Headless, that is all
+// there is to it; with SDL2 the user may also select a window, or another
+// program's.
 int selectedWindow();
 
 // The window's icon: a 32x32 RGBA picture (4 bytes a pixel, row-major).

@@ -106,7 +106,9 @@ void handle(const SDL_Event& ev) {
             int ch = firstChar(next.text.text);
             if (ch) word = keyWord(vk, ch);
         }
-        if (vk || (word & (1 << 20))) postMessage(win ? win : focus(), messageNumber("WindowKeyDown"), 0, 0, word);
+        // A key SDL still gives to a window hidden since goes to the focused one.
+        if (!windowShown(win)) win = focus();
+        if (vk || (word & (1 << 20))) postMessage(win, messageNumber("WindowKeyDown"), 0, 0, word);
         break;
     }
     case SDL_MOUSEMOTION:

@@ -82,12 +82,14 @@ TEST_F(TwoWindows, FocusIsTheMostRecentlyShownWindowStillVisible) {
     EXPECT_EQ(platform::selectedWindow(), mainwin);
     platform::hideWindow(mainwin);
     EXPECT_EQ(platform::selectedWindow(), large);
-    // Destroying the focused window leaves only hidden ones: no focus.
+    // Destroying the focused window leaves only hidden ones: the one shown
+    // last has the focus, never the one never shown.
+    int grid = platform::windowGrid(large);
     platform::destroyWindow(large);
-    EXPECT_EQ(platform::selectedWindow(), 0);
-    EXPECT_EQ(platform::gridData(platform::windowGrid(large)), nullptr);
-    platform::displayWindow(mainwin);
     EXPECT_EQ(platform::selectedWindow(), mainwin);
+    EXPECT_EQ(platform::gridData(grid), nullptr) << "the window's grid goes with it";
+    platform::destroyWindow(mainwin);
+    EXPECT_EQ(platform::selectedWindow(), 0);
     platform::destroyWindow(never);
 }
 
@@ -229,6 +231,20 @@ TEST_F(TwoWindows, ExhaustedClosesGoToTheLargeWindowFirst) {
     EXPECT_EQ(*received, (std::vector<Received>{{closed, close, 0, 0, 0}, {mainwin, close, 0, 0, 0}}));
     EXPECT_EQ(platform::exhaustedCloses(), 2u);
     EXPECT_FALSE(platform::windowExists(closed));
+}
+
+// At a scale such as 3/2 the window shows at each window pixel the logical
+// pixel that a click there gives (window pixel x 2 / 3).
+TEST(WindowScale, ScaledCopyShowsWhatAClickThereGives) {
+    int logical = platform::createGrid(8, 6), window = platform::createGrid(12, 9);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) platform::drawPoint(logical, x, y, platform::rgb(x, y, 7));
+    platform::copyScaled(window, logical);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(platform::getPoint(window, x, y), platform::rgb(x * 2 / 3, y * 2 / 3, 7)) << x << "," << y;
+    platform::destroyGrid(logical);
+    platform::destroyGrid(window);
 }
 
 TEST_F(TwoWindows, AShotSavesTheFocusedWindowAtItsSize) {
