@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "map/largestate.h"
+
 namespace qv {
 
 // map: a copy of the caller's map (it always ends with END), edited in place;
@@ -34,5 +36,20 @@ int askyesnolarge(const std::string& line1, const std::string& line2, int x1, in
 // (the large window then has the focus again).
 void largetomain();
 void maintolarge();
+
+// The pieces of the window's pass, for the browsing screens and the
+// benchmarks.
+// Opens the window and its grids as editmaplarge does (the main window
+// hidden, the view placed on s.m.cursorx, s.m.cursory, the room view data
+// decoded from s.m.roomrecord); false, with the main window shown again and
+// a console line, when the window cannot be made.
+bool openlargewindow(LargeWindowState& s);
+// Destroys the grids and the window and shows the main window again.
+void closelargewindow(LargeWindowState& s);
+// The frame of the static picture on largecanvasgrid (every mode).
+void drawlargeframe(const LargeWindowState& s);
+// One pass's drawing: the pending rebuild, render and redraw, the canvas
+// copied to the display image with the screen edge and the marks, presented.
+void drawlargepass(LargeWindowState& s);
 
 }  // namespace qv

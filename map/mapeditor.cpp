@@ -9,6 +9,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "map/fieldeditor.h"
+#include "map/largewindow.h"
 #include "map/mapconfig.h"
 #include "map/mapops.h"
 #include "map/maptidy.h"
@@ -291,6 +292,24 @@ Act keyaction(MapEditorState& s) {
     }
 }
 
+// The large map window on a copy of the map: the configuration comes back
+// on both results, the map only when saved; the cursor stays where it was.
+int runlarge(MapEditorState& s, std::string& map) {
+    const int r = editmaplarge(map, s.origlen, s.total, s.space, s.roomid, s.rooms, s.roomrecord, s.gset, s.sset,
+                               s.customsets, s.scheme, s.autotidy, s.cursorx, s.cursory);
+    g.largeclosedflag = 0;
+    return r;
+}
+
+void openlarge(MapEditorState& s) {
+    std::string copy = s.map;
+    if (runlarge(s, copy) == 0) {
+        s.map = copy;
+        s.edited = 1;
+    }
+    s.rebuildwanted = true;
+}
+
 // Show step, Jump and the Show field take the cursor from an instruction.
 void startshowing(MapEditorState& s, int i) {
     cursorfrom(s, i);
@@ -400,8 +419,8 @@ int act(MapEditorState& s, Act a, int rowoff, int coloff) {
         placeonlist(s, std::max(s.endindex(), 0));
         break;
     case Act::large:
-        // The large map window comes later: nothing happens yet.
-        return -1;
+        openlarge(s);
+        break;
     case Act::save:
         if (s.totalnow() > s.space && askyesno(" Total space  ", "exceeded - OK?", 92, 88, 3) != 0) break;
         return 0;
@@ -463,6 +482,13 @@ int editmap(std::string& map, long origlen, long total, long space, int roomid) 
     s.scheme = g.schemeclassic;
     s.autotidy = g.mapautodel;
     s.openonend = g.maplastcmd;
+    if (g.maplrgwin) {
+        // Straight to the large map window: the editor's own screen is not shown.
+        std::string copy = s.map;
+        const int r = runlarge(s, copy);
+        if (r == 0) map = copy;
+        return r;
+    }
     makeroomcanvas(s.canvas);
     s.highlight = platform::createGrid(stripwidth, canvascell);
     const int r = runeditor(s);

@@ -15,10 +15,15 @@ struct WindowRec {
     std::string title;
     int x = 0, y = 0, width = 0, height = 0;
     bool shown = false;
+    long shownAt = 0;              // when it was last shown: the later, the nearer the focus
+    int scaleNum = 0, scaleDen = 0;  // its queued mouse positions' scale (0: the common one)
 };
 
 std::map<int, WindowRec>& windows();
 WindowRec* window(int id);
+// The most recently shown window that is still visible; when none is, the
+// most recently shown one (0: no window was ever shown).
+int frontWindow();
 
 struct MouseState {
     int window = 0;   // window under the pointer

@@ -22,6 +22,23 @@ int& focus() {
     static int f = 0;
     return f;
 }
+int frontWindow() {
+    int front = 0, hidden = 0;
+    long at = 0, hiddenAt = 0;
+    for (const auto& [id, w] : windows()) {
+        if (w.shown && w.shownAt > at) {
+            front = id;
+            at = w.shownAt;
+        }
+        if (!w.shown && w.shownAt > hiddenAt) {
+            hidden = id;
+            hiddenAt = w.shownAt;
+        }
+    }
+    // With every window hidden (between hiding one and showing the next) the
+    // input stays with the one shown last.
+    return front ? front : hidden;
+}
 }  // namespace detail
 
 using namespace detail;
@@ -30,6 +47,7 @@ namespace {
 Backend currentBackend = Backend::Headless;
 bool started = false;
 int nextWindow = 1;
+long showCount = 0;
 
 struct Message {
     int window, message, x, y, key;
@@ -85,7 +103,8 @@ void destroyWindow(int id) {
     if (currentBackend == Backend::Sdl) sdl::destroyWindow(id);
     destroyGrid(w->grid);
     windows().erase(id);
-    if (focus() == id) focus() = windows().empty() ? 0 : windows().rbegin()->first;
+    // The focus goes back to the window shown before it.
+    if (focus() == id) focus() = frontWindow();
     if (mouse().window == id) mouse().window = 0;
     // Messages still queued for the window go nowhere.
     std::erase_if(queue(), [id](const Message& m) { return m.window == id; });
@@ -97,6 +116,11 @@ int windowGrid(int id) {
 }
 
 bool windowExists(int id) { return window(id) != nullptr; }
+
+bool windowShown(int id) {
+    WindowRec* w = window(id);
+    return w && w->shown;
+}
 
 void setWindowTitle(int id, const std::string& title) {
     if (WindowRec* w = window(id)) {
@@ -130,9 +154,13 @@ void windowPosition(int id, int& x, int& y) {
     y = w ? w->y : 0;
 }
 
+// A window that is shown gets the focus; one that is hidden gives it back to
+// the window shown before it that is still visible. A press made in one window
+// and released after the focus moved is then no click (see selectedWindow).
 void displayWindow(int id) {
     if (WindowRec* w = window(id)) {
         w->shown = true;
+        w->shownAt = ++showCount;
         focus() = id;
         if (currentBackend == Backend::Sdl) sdl::show(*w);
     }
@@ -142,6 +170,9 @@ void hideWindow(int id) {
     if (WindowRec* w = window(id)) {
         w->shown = false;
         if (currentBackend == Backend::Sdl) sdl::hide(*w);
+        if (focus() == id) focus() = frontWindow();
+        // A hidden window is under no pointer.
+        if (mouse().window == id) mouse().window = 0;
     }
 }
 

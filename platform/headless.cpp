@@ -26,6 +26,26 @@ void defaultExhausted() {
     std::_Exit(3);
 }
 
+// a x num / den rounded up (towards plus infinity, for negative a as well).
+int scaledUp(int a, int num, int den) {
+    int64_t p = int64_t(a) * num;
+    int64_t q = p / den;
+    if (p % den != 0 && p > 0) ++q;
+    return int(q);
+}
+
+// The window pixel where a logical pixel of the window starts.
+void toWindow(int win, int lx, int ly, int& wx, int& wy) {
+    const detail::WindowRec* w = detail::window(win);
+    if (w && w->scaleNum > 0 && w->scaleDen > 0) {
+        wx = scaledUp(lx, w->scaleNum, w->scaleDen);
+        wy = scaledUp(ly, w->scaleNum, w->scaleDen);
+    } else {
+        wx = lx * scale;
+        wy = ly * scale;
+    }
+}
+
 // Applies one input; false for inputs that are not input (a shot).
 bool apply(const InputEvent& e) {
     using namespace detail;
@@ -37,11 +57,17 @@ bool apply(const InputEvent& e) {
     case InputEvent::Press:
     case InputEvent::Release:
     case InputEvent::Move:
+    case InputEvent::RawPress:
+    case InputEvent::RawRelease:
         mouse().window = win;
-        mouse().x = e.x * scale;
-        mouse().y = e.y * scale;
-        if (e.type == InputEvent::Press) mouse().buttons |= 1 << 24;
-        if (e.type == InputEvent::Release) mouse().buttons &= ~(1 << 24);
+        if (e.type == InputEvent::RawPress || e.type == InputEvent::RawRelease) {
+            mouse().x = e.x;
+            mouse().y = e.y;
+        } else {
+            toWindow(win, e.x, e.y, mouse().x, mouse().y);
+        }
+        if (e.type == InputEvent::Press || e.type == InputEvent::RawPress) mouse().buttons |= 1 << 24;
+        if (e.type == InputEvent::Release || e.type == InputEvent::RawRelease) mouse().buttons &= ~(1 << 24);
         break;
     case InputEvent::Close:
         postMessage(win, messageNumber("WindowClose"), 0, 0, 0);
@@ -53,8 +79,6 @@ bool apply(const InputEvent& e) {
         if (!saveBmp(windowGrid(win), e.file)) consoleLine("warning: shot could not write " + e.file);
         return false;
     case InputEvent::Nothing:
-    case InputEvent::RawPress:     // placeholder: the platform's developer delivers these
-    case InputEvent::RawRelease:
         return false;
     }
     return true;
@@ -79,7 +103,13 @@ void clearInput() {
 size_t exhaustedCloses() { return exhaustCloses; }
 size_t pendingInputs() { return inputs().size(); }
 void setInputScale(int s) { scale = s > 0 ? s : 1; }
-void setWindowInputScale(int window, int num, int den) {}   // placeholder
+void setWindowInputScale(int window, int num, int den) {
+    if (detail::WindowRec* w = detail::window(window)) {
+        bool valid = num > 0 && den > 0;
+        w->scaleNum = valid ? num : 0;
+        w->scaleDen = valid ? den : 0;
+    }
+}
 void setExhaustedHandler(std::function<void()> handler) { exhausted = std::move(handler); }
 void resetExhaustedCount() { closesInARow = 0; }
 

@@ -87,6 +87,7 @@ void hideWindow(int window);
 // Shows the window's grid on the screen (SDL2); nothing to do headless.
 void presentWindow(int window);
 bool windowExists(int window);
+bool windowShown(int window);        // shown and not hidden since
 
 // ---------------------------------------------------------------- messages
 // Named messages get numbers (the same name always the same number).
@@ -106,7 +107,13 @@ bool pollEvent();
 // Mouse state: the window under the pointer, the position in its pixels and the
 // buttons (bit 24: left button down).
 void getMouseInfo(int& window, int& x, int& y, int& state);
-int selectedWindow();  // the window that has the focus (0: none)
+// The window that has the focus (0: none). Showing a window gives it the
+// focus; hiding or destroying the focused window gives the focus to the most
+// recently shown window still visible (when every window is hidden, to the
+// one shown last; a window never shown never gets it). Headless, that is all
+// there is to it; with SDL2 the user may also select a window, or another
+// program's.
+int selectedWindow();
 
 // The window's icon: a 32x32 RGBA picture (4 bytes a pixel, row-major).
 void setWindowIcon(int window, const std::vector<uint8_t>& rgba32x32);
@@ -174,11 +181,13 @@ bool copyFileSafely(const std::string& from, const std::string& to);
 bool writeFileSafely(const std::string& path, const std::string& bytes);
 
 // ---------------------------------------------------------------- headless input
-// One input of the headless queue, in window pixels for the mouse.
+// One input of the headless queue. Keys, mouse inputs, closes, redraws and
+// shots all go to the focused window (selectedWindow).
 struct InputEvent {
     enum Type { Key, Press, Release, Move, Close, Redraw, Shot, Nothing, RawPress, RawRelease } type = Nothing;
     // Logical pixels for Press/Release/Move (scaled on delivery by the focused
-    // window's scale); window pixels, unscaled, for RawPress/RawRelease.
+    // window's scale: the first window pixel of that logical pixel); window
+    // pixels, unscaled, for RawPress/RawRelease.
     int x = 0, y = 0;
     int key = 0;           // the KeyState word for Key
     std::string file;      // for Shot
@@ -193,7 +202,9 @@ size_t exhaustedCloses();
 // The logical-to-window scale used for queued mouse positions.
 void setInputScale(int scale);
 // The scale of one window's queued mouse positions: window pixel = logical
-// pixel x num / den (a window without one uses setInputScale's).
+// pixel x num / den, rounded up, so that the window's own x den / num gives
+// the logical pixel back. A window without one (or given num or den below 1)
+// uses setInputScale's. The scale goes with the window when it is destroyed.
 void setWindowInputScale(int window, int num, int den);
 
 // Script: one command a line (see README). Returns false with a message

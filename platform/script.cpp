@@ -7,10 +7,14 @@
 //   type TEXT          one key press per character of TEXT
 //   click X Y          left press and release at logical pixel (X, Y)
 //   press X Y / release X Y
+//   rawclick X Y       left press and release at window pixel (X, Y), unscaled
+//   rawpress X Y / rawrelease X Y
 //   close              the close box of the focused window
 //   redraw             a redraw message
 //   wait MS            later commands arrive MS ms of program time apart
 //   shot FILE          at the next wait, save the focused window as a BMP
+// Mouse positions, keys, closes, redraws and shots all go to the focused window.
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -168,6 +172,16 @@ bool queueScript(const std::string& text, std::string& error) {
                     e.delayMs = 0;
                     events.push_back(e);
                 }
+            }
+        } else if (cmd == "rawclick" || cmd == "rawpress" || cmd == "rawrelease") {
+            if (args.size() != 2 || !parseInt(args[0], e.x) || !parseInt(args[1], e.y))
+                return fail(cmd + " takes two whole numbers X Y");
+            e.type = cmd == "rawrelease" ? InputEvent::RawRelease : InputEvent::RawPress;
+            events.push_back(e);
+            if (cmd == "rawclick") {
+                e.type = InputEvent::RawRelease;
+                e.delayMs = 0;
+                events.push_back(e);
             }
         } else if (cmd == "close" || cmd == "redraw") {
             if (!args.empty()) return fail(cmd + " takes no arguments");

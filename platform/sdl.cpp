@@ -106,7 +106,9 @@ void handle(const SDL_Event& ev) {
             int ch = firstChar(next.text.text);
             if (ch) word = keyWord(vk, ch);
         }
-        if (vk || (word & (1 << 20))) postMessage(win ? win : focus(), messageNumber("WindowKeyDown"), 0, 0, word);
+        // A key SDL still gives to a window hidden since goes to the focused one.
+        if (!windowShown(win)) win = focus();
+        if (vk || (word & (1 << 20))) postMessage(win, messageNumber("WindowKeyDown"), 0, 0, word);
         break;
     }
     case SDL_MOUSEMOTION:
@@ -143,7 +145,9 @@ void handle(const SDL_Event& ev) {
             postMessage(win, messageNumber("WindowRedraw"), 0, 0, 0);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focus() = win;
+            // A late report for a window hidden since does not take the focus
+            // from the window shown after it.
+            if (WindowRec* w = window(win); w && w->shown) focus() = win;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Another window (of this program or not) is selected now: a press
@@ -252,6 +256,8 @@ void show(WindowRec& w) {
     }
 }
 
+// Hiding unmaps the window (SDL withdraws it from the screen); its grid and
+// texture stay, so showing it again needs no rebuild.
 void hide(WindowRec& w) {
     if (auto it = sdlWindows().find(w.id); it != sdlWindows().end()) SDL_HideWindow(it->second.window);
 }

@@ -12,11 +12,19 @@
 #    so does a termination request (SIGTERM),
 #  - a press released after another window took the focus does not click (the
 #    press is on Quit and the program keeps running), while the same press with
-#    the focus kept clicks.
+#    the focus kept clicks,
+#  - with the window driver (the main window and the large map window opened
+#    and closed by the map editor's routines): the large window opens while
+#    the main one is hidden, a click arrives in its pixels at its scale, it
+#    shows what the headless shot of the same inputs saves, and its close box
+#    closes it (largeclosedflag) without ending the program, the main window
+#    coming back.
 set -uo pipefail
 
-bin="${1:?usage: realwindow.sh QUORVANTEL [QV_TESTS]}"
+bin="${1:?usage: realwindow.sh QUORVANTEL [QV_TESTS [WINDOWDRIVER]]}"
 bin="$(realpath "$bin")"
+driver="${3:-}"
+[ -n "$driver" ] && driver="$(realpath "$driver")"
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no DISPLAY (run under xvfb-run)"; exit 1; }
 # A sanitizer build reports leaks inside the display libraries: those are not ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0}"
@@ -245,10 +253,11 @@ read -r wx wy ww wh < <(xwininfo -id "$win" | awk '
 xhelp resizable "$win" && fail "the window can be resized"
 
 # Compares the window with a headless shot, retrying while the program catches up.
+# An optional third argument names another window than the main one.
 matches() {
-    local shot="$1" what="$2" out=""
+    local shot="$1" what="$2" id="${3:-$win}" out=""
     for _ in $(seq 30); do
-        if xwd -id "$win" -silent >"$work/window.xwd" 2>/dev/null; then
+        if xwd -id "$id" -silent >"$work/window.xwd" 2>/dev/null; then
             out="$(xhelp compare "$work/window.xwd" "$shot")" && return 0
         fi
         sleep 0.1
@@ -375,9 +384,97 @@ kill "$other" 2>/dev/null
 wait "$other" 2>/dev/null
 other=""
 
+# ---------------------------------------------------------------- the large map window
+# The driver's main window takes L; the large window (1136 x 848 at largesize
+# 2, at (50,50)) then opens and the main one is unmapped. A click at window
+# pixel (41,43) is logical (20,21) there.
+mapstate() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $NF}'; }
+# Waits up to 5 s for a console line of the driver.
+said() {
+    for _ in $(seq 50); do
+        grep -qx "$1" "$work/real2/err.txt" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+if [ -n "$driver" ]; then
+    mkdir -p "$work/head3" "$work/real2"
+    cat >"$work/inputs3.txt" <<EOF
+key L
+rawclick 41 43
+shot $work/large.bmp
+close
+shot $work/mainback.bmp
+close
+EOF
+    (cd "$work/head3" && "$driver" --headless="$work/inputs3.txt" 2>"$work/head3/err.txt")
+    rc=$?
+    [ "$rc" -eq 0 ] || { sed 's/^/  headless: /' "$work/head3/err.txt"; die "headless driver run ended with $rc"; }
+    for line in "large click 20 21" "large window closed" "driver ended"; do
+        grep -qx "$line" "$work/head3/err.txt" || fail "headless driver run: no \"$line\""
+    done
+    [ -f "$work/large.bmp" ] && [ -f "$work/mainback.bmp" ] || die "headless driver run wrote no shots"
+
+    cd "$work/real2"
+    "$driver" 2>"$work/real2/err.txt" &
+    pid=$!
+    win=""
+    for _ in $(seq 100); do
+        win="$(xdotool search --onlyvisible --name '^Quorvantel$' 2>/dev/null | head -1)"
+        [ -n "$win" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -n "$win" ] || die "no main window of the driver"
+    read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+    xdotool mousemove $(at 20 20)
+    sleep 0.1
+    key l
+    said "large window open" || die "L did not open the large window"
+    lwin=""
+    for _ in $(seq 50); do
+        lwin="$(xdotool search --onlyvisible --name '^Quorvantel$' 2>/dev/null | grep -vx "$win" | head -1)"
+        [ -n "$lwin" ] && break
+        sleep 0.1
+    done
+    [ -n "$lwin" ] || die "the large window is not on the screen"
+    state="$(mapstate "$win")"
+    [ "$state" = IsUnMapped ] || fail "the main window is $state while the large one is open, expected IsUnMapped"
+    read -r lx ly lw lh < <(xwininfo -id "$lwin" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    [ "$lw" = 1136 ] && [ "$lh" = 848 ] || fail "large window is ${lw}x${lh}, expected 1136x848"
+    [ "$lx" = 50 ] && [ "$ly" = 50 ] || fail "large window at ($lx,$ly), expected (50,50)"
+    xdotool mousemove $((lx + 41)) $((ly + 43))
+    sleep 0.05
+    xdotool click 1
+    said "large click 20 21" || fail "no click at logical (20,21) after one at window pixel (41,43)"
+    matches "$work/large.bmp" "large window after its click" "$lwin"
+    xhelp close "$lwin" || fail "could not send WM_DELETE_WINDOW to the large window"
+    said "large window closed" || fail "the large window's close box did not close it"
+    sleep 0.3
+    if ! kill -0 "$pid" 2>/dev/null; then
+        fail "the large window's close box ended the program"
+        pid=""
+    else
+        state="$(mapstate "$win")"
+        [ "$state" = IsViewable ] || fail "the main window is $state after the large one closed, expected IsViewable"
+        matches "$work/mainback.bmp" "main window after the large one closed"
+        xhelp close "$win" || fail "could not send WM_DELETE_WINDOW to the main window"
+        ended
+        if [ -z "$rc" ]; then
+            fail "the driver did not end when its main window was closed"
+        elif [ "$rc" -ne 0 ]; then
+            fail "the driver ended with $rc, expected 0"
+        fi
+        pid=""
+    fi
+    [ "$failures" -ne 0 ] && sed 's/^/  driver: /' "$work/real2/err.txt"
+fi
+
 if [ "$failures" -ne 0 ]; then
     sed 's/^/  program: /' "$work/real/err.txt"
     exit 1
 fi
-echo "realwindow: ok (idle: $used of $hz ticks in 2 s)"
+echo "realwindow: ok (idle: $used of $hz ticks in 2 s)${driver:+; large map window checked}"
 exit 0
