@@ -79,6 +79,7 @@ TEST_F(LargeConfig, SaveConfigWritesBackTheTogglesAndTheScheme) {
         {"Esc leaves the scheme list unchanged", "key Down 2\nkey Z\nkey Down\nkey Esc\nkey Enter\n", 0, 0, 0, 0, 0},
         {"its Cancel button too", "click 100 136\nkey Down\nclick 40 48\nkey Enter\n", 0, 0, 0, 0, 0},
         {"Up stops at classic", "click 100 136\nkey Up\nkey Z\nkey Enter\n", 0, 0, 0, 0, 0},
+        {"the room chooser left keeps the room", "key Z\nkey Down 2\nkey Esc\nkey Enter\n", 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,6 +147,8 @@ TEST_F(LargeConfig, CustomiseRowsChooseByHandAndMarkTheSetsCustom) {
     const Case cases[] = {
         {"GSet: the next set", "key Z\nkey Down\nkey Z\n", gset + 1, sset, npcset, -1, 1},
         {"GSet chooser left", "key Z\nkey Esc\n", gset, sset, npcset, -1, 0},
+        {"NPC list chooser left", "key Down 2\nkey Z\nkey Down\nkey Esc\n", gset, sset, npcset, -1, 0},
+        {"pics chooser left", "key Down 3\nkey Z\nkey Down\nkey Esc\n", gset, sset, npcset, -1, 0},
         {"SSet: the next set", "key Down\nkey Z\nkey Down\nkey Z\nkey Enter\n", gset, sset + 1, npcset, -1, 1},
         {"NPC list: the second list", "key Down 2\nkey Z\nkey Down\nkey Z\n", gset, sset, npcset, 1, 1},
         {"NPC list by a click on its row", "click 151 108\nkey Down\nkey Z\n", gset, sset, npcset, 1, 1},
@@ -172,6 +175,27 @@ TEST_F(LargeConfig, CustomiseRowsChooseByHandAndMarkTheSetsCustom) {
     s = openstate(startroom);
     run("key Down\nkey Z\nkey Z\nkey Down\nkey Z\nclick 127 63\nkey Enter\n");
     EXPECT_EQ(s.m.gset, gset + 1);
+    EXPECT_EQ(diffs(workingcopy(), mi.image.bytes), "");
+}
+
+// A list pointer chosen while the working copy cannot be opened: the pointer
+// is taken, the sets count as chosen by hand and the entity list stays.
+TEST_F(LargeConfig, ChosenListPointerWithTheWorkingCopyGoneKeepsTheList) {
+    const std::string list = s.room.npcdata;
+    ASSERT_NE(list, mi.entlists[1]);
+    const std::string kept = g.tempfile;
+    {
+        // The chooser's Z is taken with two inputs still to come.
+        WaitHook hook([&](size_t pending) {
+            if (pending == 2) g.tempfile = dir.file("missing.tmp");
+            if (pending < 2) g.tempfile = kept;
+        });
+        run("key Down\nkey Z\nkey Down 2\nkey Z\nkey Down\nkey Z\nkey Esc\nkey Enter\n");
+    }
+    g.tempfile = kept;
+    EXPECT_EQ(s.room.entptr, pointerword(mi.entat[1]));
+    EXPECT_EQ(s.room.npcdata, list);
+    EXPECT_EQ(s.m.customsets, 1);
     EXPECT_EQ(diffs(workingcopy(), mi.image.bytes), "");
 }
 
