@@ -8,6 +8,7 @@
 
 #include "frame/input.h"
 #include "frame/values.h"
+#include "map/largewindow.h"
 #include "platform/platform.h"
 #include "tests/harness.h"
 
@@ -268,6 +269,61 @@ TEST_F(TwoWindows, AShotSavesTheFocusedWindowAtItsSize) {
     EXPECT_EQ(shot.width, 576);
     EXPECT_EQ(shot.height, 576);
     EXPECT_EQ(shot.at(0, 0), platform::rgb(9, 9, 9));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qv;
+
+class LargeWindowPixels : public qvtest::ScreenTest {};
+
+// Raw window pixels of the large window at largesize 2 reach its callback
+// through the mouse poll: each is taken at window pixel / 2, y equal to the
+// window height is still taken and x equal to its width is dropped; a
+// script click in logical pixels arrives as that logical pixel.
+TEST_F(LargeWindowPixels, ClicksAreScaledAndBoundedByTheWindow) {
+    g.largesize = 2;
+    LargeWindowState s;
+    s.m.map = "\xFF";
+    ASSERT_TRUE(openlargewindow(s));
+    ASSERT_EQ(platform::selectedWindow(), g.largewindow);
+    ASSERT_EQ(g.largewindowwidth, 1136);
+    ASSERT_EQ(g.largewindowheight, 848);
+    struct Case {
+        const char* line;
+        bool taken;
+        int x, y;   // logical pixel of a taken click
+    };
+    const Case cases[] = {
+        {"rawclick 40 40", true, 20, 20},       {"rawclick 41 43", true, 20, 21},
+        {"rawclick 0 848", true, 0, 424},       {"rawclick 1135 847", true, 567, 423},
+        {"rawclick 1136 0", false, 0, 0},       {"rawclick 0 849", false, 0, 0},
+        {"rawclick -1 5", false, 0, 0},         {"click 567 423", true, 567, 423},
+        {"click 21 20", true, 21, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        g.quitflag = 0;
+        platform::clearInput();
+        // A dropped click leaves the wait to the key after it.
+        script(std::string(c.line) + "\nkey Space\n");
+        waitinput(1);
+        if (c.taken) {
+            EXPECT_EQ(g.clickgrid, g.largewindowgrid);
+            EXPECT_EQ(g.clickx, c.x);
+            EXPECT_EQ(g.clicky, c.y);
+            EXPECT_EQ(platform::pendingInputs(), 1u);
+        } else {
+            EXPECT_EQ(g.clickgrid, 0);
+            EXPECT_EQ(keycode(), 0x20);
+        }
+        EXPECT_EQ(platform::exhaustedCloses(), 0u);
+    }
+    platform::clearInput();
+    closelargewindow(s);
+    EXPECT_EQ(platform::selectedWindow(), g.mainwindow);
 }
 
 }  // namespace
