@@ -455,6 +455,138 @@ TEST_F(LargeBrowse, MarksOfEachModeStandOnTheHand) {
     platform::destroyGrid(ref);
 }
 
+TEST_F(LargeBrowse, PanelTextsAndHelpLineOfEachMode) {
+    struct Text {
+        int mode;
+        const char* text;
+        int x, y;
+        int colour;   // 0 panel text, 1 button text, 2 list text, 3 help line text
+    };
+    const char* const select = " arrows:move  Z:select  LMB:select  esc:cancel select";
+    const Text texts[] = {
+        {largebrowse, "current tile:", 16, 104, 0},
+        {largeoptions, "tile options", 16, 88, 0},
+        {largeoptions, "selected tile:", 16, 104, 0},
+        {largeoptions, "  Tile details   ", 20, 196, 1},
+        {largeoptions, "   Back to map   ", 16, 220, 1},
+        {largeoptions, " arrows:move  Z:select  LMB:select  esc:back to map", 0, 416, 3},
+        {largeadding, "adding component", 16, 88, 0},
+        {largeadding, "step", 16, 96, 0},
+        {largeadding, "  Edit  ", 88, 212, 1},
+        {largeadding, " Cancel ", 88, 236, 1},
+        {largeadding, " arrows:move  Z:select  LMB:select  esc:cancel add", 0, 416, 3},
+        {largepickpos, "adding component", 16, 88, 0},
+        {largepickpos, "select position", 16, 104, 0},
+        {largepickpos, " Cancel ", 16, 236, 1},
+        {largepickpos, select, 0, 416, 3},
+        {largepicktype, "select type", 16, 104, 0},
+        {largepicktype, "single", 32, 128, 2},
+        {largepicktype, "block", 32, 144, 2},
+        {largepicktype, "serial", 32, 160, 2},
+        {largepicktype, select, 0, 416, 3},
+        {largepickmain, "select tile", 16, 104, 0},
+        {largepickmain, " Cancel ", 16, 236, 1},
+        {largepicksize, "select size", 16, 104, 0},
+        {largepicksize, "W", 16, 144, 0},
+        {largepicksize, "H", 64, 144, 0},
+        {largepicksub, "select type", 16, 104, 0},
+        {largepicksub, "outline", 32, 128, 2},
+        {largepicksub, "line+", 32, 144, 2},
+        {largepicksub, "solid", 32, 160, 2},
+        {largepicksub, "solid+", 32, 176, 2},
+        {largepickalt, "select tile", 16, 104, 0},
+        {largepickalt, select, 0, 416, 3},
+    };
+    open(hexbytes("05 08 30 FF"));
+    s.comp = hexbytes("40 0D 10 41 80");
+    for (const Text& t : texts) {
+        s.mode = t.mode;
+        const int colours[] = {g.paneltextcolour, g.buttontextcolour, g.listtextcolour, g.helplinetextcolour};
+        EXPECT_TRUE(showstext(canvas(), t.text, t.x, t.y, colours[t.colour])) << t.mode << " " << t.text;
+    }
+    // The list boxes and the grid of metatiles.
+    s.mode = largepicktype;
+    platform::GridData c = canvas();
+    EXPECT_EQ(c.at(24, 120), palettecolour(g.listcolour));
+    EXPECT_EQ(c.at(87, 175), palettecolour(g.listcolour));
+    EXPECT_NE(c.at(88, 175), palettecolour(g.listcolour));
+    s.mode = largepicksub;
+    c = canvas();
+    EXPECT_EQ(c.at(95, 191), palettecolour(g.listcolour));
+    EXPECT_NE(c.at(96, 191), palettecolour(g.listcolour));
+    EXPECT_NE(c.at(95, 192), palettecolour(g.listcolour));
+    platform::fillBox(g.stripgrid, 16 * 13, 0, 16 * 13 + 15, 15, palettecolour(50));
+    s.mode = largepickalt;
+    canvas();
+    // Metatile 13: column 5, row 1 of the grid.
+    EXPECT_TRUE(sameblock(g.largecanvasgrid, 16 + 16 * 5, 120 + 16, g.stripgrid, 16 * 13, 0, 16, 16));
+    EXPECT_FALSE(sameblock(g.largecanvasgrid, 16 + 16 * 4, 120 + 16, g.stripgrid, 16 * 13, 0, 16, 16));
+}
+
+TEST_F(LargeBrowse, StepLinesOfABlockAtItsLastStep) {
+    open(hexbytes("FF"));
+    // Main 7 and alt 3 drawn in colours of their own on the strip.
+    platform::fillBox(g.stripgrid, 16 * 7, 0, 16 * 7 + 15, 15, palettecolour(50));
+    platform::fillBox(g.stripgrid, 16 * 3, 0, 16 * 3 + 15, 15, palettecolour(51));
+    s.mode = largeadding;
+    s.comp = hexbytes("47 0D 11 82 43");   // (17, 3), W 2, H 6, line+, alt 3
+    s.step = 5;
+    const platform::GridData c = canvas();
+    EXPECT_TRUE(showsglyph(c, '6', 56, 96, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "11 03", 96, 112, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "   block", 56, 128, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "Main tile", 16, 144, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "07", 96, 144, g.paneltextcolour));
+    EXPECT_TRUE(sameblock(g.largecanvasgrid, 120, 140, g.stripgrid, 16 * 7, 0, 16, 16));
+    EXPECT_TRUE(showstext(c, "Size", 16, 160, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "02 06", 96, 160, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "Subtype", 16, 176, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "  line+", 80, 176, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "Alt tile", 16, 192, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, "03", 96, 192, g.paneltextcolour));
+    EXPECT_TRUE(sameblock(g.largecanvasgrid, 120, 188, g.stripgrid, 16 * 3, 0, 16, 16));
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(showsglyph(c, g.tickglyph, 144, 112 + 16 * k, g.tickcolour)) << k;
+    EXPECT_TRUE(showsglyph(c, g.dotsglyph, 144, 192, g.paneltextcolour));
+    EXPECT_TRUE(showstext(c, " Finish ", 16, 212, g.buttontextcolour));
+    EXPECT_TRUE(showstext(c, "  Back  ", 16, 236, g.buttontextcolour));
+    // At step 3 the lines stop at Size, which carries the dots.
+    s.step = 3;
+    const platform::GridData d = canvas();
+    EXPECT_TRUE(showsglyph(d, g.dotsglyph, 144, 160, g.paneltextcolour));
+    EXPECT_FALSE(showstext(d, "Subtype", 16, 176, g.paneltextcolour));
+    EXPECT_FALSE(showstext(d, "Alt tile", 16, 192, g.paneltextcolour));
+    EXPECT_TRUE(showstext(d, "  Next  ", 16, 212, g.buttontextcolour));
+}
+
+TEST_F(LargeBrowse, MiniatureColoursByRowAndClassWithTheNewComponentLit) {
+    s.m.classes.row[5] = 2;
+    s.m.classes.cls[5] = 1;
+    s.m.classes.row[30] = 1;
+    s.m.classes.cls[30] = 2;
+    s.m.classes.cls[0] = 3;
+    open(hexbytes("05 08 30 FF"));   // metatile 5 at (3, 2), the filler 30 elsewhere
+    const auto colour = [](int row, int cls) { return palettecolour(g.schemepalettes[size_t(row)][size_t(cls)]); };
+    platform::GridData c = canvas();
+    for (int dx = 0; dx < 2; ++dx)
+        for (int dy = 0; dy < 2; ++dy) {
+            EXPECT_EQ(c.at(24 + 2 * 3 + dx, 264 + 2 * 2 + dy), colour(2, 1));
+            EXPECT_EQ(c.at(24 + 2 * 17 + dx, 264 + 2 * 3 + dy), colour(1, 2));
+        }
+    EXPECT_EQ(c.at(24 + 2 * 62 + 1, 264 + 2 * 61 + 1), colour(1, 2));
+    // Adding a single of metatile 0 at (17, 3): its cell in the highlight row.
+    choose(17, 3);
+    key('Z');
+    ASSERT_EQ(s.mode, largeadding);
+    c = canvas();
+    EXPECT_EQ(c.at(24 + 2 * 17, 264 + 2 * 3), colour(g.palhighlight, 3));
+    EXPECT_EQ(c.at(24 + 2 * 17 + 1, 264 + 2 * 3 + 1), colour(g.palhighlight, 3));
+    EXPECT_EQ(c.at(24 + 2 * 3, 264 + 2 * 2), colour(2, 1));
+    // Finished, it takes the colours of its own row.
+    keys({VK_RETURN, VK_RETURN, VK_RETURN});
+    ASSERT_EQ(s.mode, largebrowse);
+    EXPECT_EQ(canvas().at(24 + 2 * 17, 264 + 2 * 3), colour(0, 3));
+}
+
 TEST(LargeWizardBytes, ChooseTypeByTheWizardsRule) {
     struct TypeCase {
         const char* what;

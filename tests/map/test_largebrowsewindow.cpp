@@ -49,12 +49,17 @@ protected:
 };
 
 TEST_F(LargeBrowseWindow, OpensOnTheLastCellWithTheViewInTheCorner) {
-    std::string map = hexbytes("05 08 30 FF");
+    // Metatile 5 on (62, 61) and 7 on (39, 38): the view's corner cells.
+    std::string map = hexbytes("05 F7 E0 07 9A 70 FF");
     bool seen = false;
     WaitHook hook([&](size_t pending) {
         if (pending != 0 || !g.largedisplaygrid) return;
         seen = true;
         const platform::GridData d = largeshown();
+        const int v = 168 + 16 * 23, w = 16 + 16 * 23;
+        EXPECT_TRUE(sameblock(g.largedisplaygrid, 168, 16, g.stripgrid, 16 * 7, 0, 16, 16));
+        EXPECT_TRUE(sameblock(g.largedisplaygrid, v + 1, w + 1, g.stripgrid, 16 * 5 + 1, 1, 14, 14));
+        EXPECT_TRUE(sameblock(g.largedisplaygrid, 168 + 16, 16, g.stripgrid, 16 * 30, 0, 16, 16));
         // The cursor in the view's bottom-right cell, the view box on the
         // miniature's bottom-right corner (left 39, top 38).
         const platform::Colour cursor = palettecolour(g.mapcursorcolour), box = palettecolour(g.altcursorcolour);
@@ -64,7 +69,8 @@ TEST_F(LargeBrowseWindow, OpensOnTheLastCellWithTheViewInTheCorner) {
         EXPECT_EQ(d.at(24 + 78 + 47, 264 + 76 + 47), box);
         EXPECT_TRUE(showstext(d, "3E", 32, 120, g.paneltextcolour));
         EXPECT_TRUE(showstext(d, "3D", 80, 120, g.paneltextcolour));
-        EXPECT_TRUE(showstext(d, "-1", 80, 128, g.paneltextcolour));
+        EXPECT_TRUE(showstext(d, "0", 80, 128, g.paneltextcolour));
+        EXPECT_TRUE(showstext(d, "05", 32, 128, g.paneltextcolour));
         EXPECT_TRUE(showstext(d, "now browsing map", 16, 88, g.paneltextcolour));
         EXPECT_TRUE(showstext(d, " Config ", 16, 236, g.buttontextcolour));
         EXPECT_TRUE(showstext(d, " arrows:move  Z:select  LMB:select  enter:save  esc:cancel  tab:config", 0, 416,
@@ -76,23 +82,28 @@ TEST_F(LargeBrowseWindow, OpensOnTheLastCellWithTheViewInTheCorner) {
 }
 
 TEST_F(LargeBrowseWindow, SilentTidyAtTheFirstRenderAndWhetherEscAsks) {
-    // Every instruction draws: nothing goes, Esc asks nothing.
+    bool asked = false, waited = false;
+    WaitHook hook([&](size_t pending) {
+        if (pending != 0 || !g.largedisplaygrid) return;
+        waited = true;
+        const platform::GridData d = largeshown();
+        asked = asked || (showstext(d, "Abandon large ", 232, 188, g.dialogtextcolour) &&
+                          showstext(d, "window edits? ", 232, 196, g.dialogtextcolour));
+    });
+    // Every instruction draws: nothing goes, Esc asks nothing (a question
+    // would be on the screen once the input has run out).
     std::string map = hexbytes("05 08 30 07 0D 10 FF");
     EXPECT_EQ(run(map, 1, 0, 0, "key Esc\n"), 1);
     EXPECT_EQ(map, hexbytes("05 08 30 07 0D 10 FF"));
     EXPECT_FALSE(consolehas("Redundant"));
+    EXPECT_FALSE(asked);
 
     // Instruction 0 drawn over by 1: gone at the first render without a word,
     // so Esc asks before it abandons the change.
     map = hexbytes("01 00 00 02 00 00 FF");
-    bool asked = false;
-    WaitHook hook([&](size_t pending) {
-        if (pending != 0 || !g.largedisplaygrid) return;
-        const platform::GridData d = largeshown();
-        asked = showstext(d, "Abandon large ", 232, 188, g.dialogtextcolour) &&
-                showstext(d, "window edits? ", 232, 196, g.dialogtextcolour);
-    });
+    waited = false;
     EXPECT_EQ(run(map, 1, 0, 0, "key Esc\nkey Enter\n"), 1);
+    EXPECT_TRUE(waited);
     EXPECT_TRUE(asked);
     EXPECT_EQ(map, hexbytes("02 00 00 FF"));
 }
