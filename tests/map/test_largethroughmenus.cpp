@@ -164,6 +164,13 @@ TEST_F(LargeMenus, TheTwoWindowsTakeTurns) {
               0);
     EXPECT_EQ(map, first);
     EXPECT_TRUE(qvtest::showstext(seenmain("back.bmp"), "   Save   ", 12, 32, g.buttontextcolour));
+    // The window's own result, which the go-straight switch hands back as the
+    // editor's: 1 after the close box following a change, with no question.
+    g.maplrgwin = 1;
+    EXPECT_EQ(editor(img, map, clickcell(3, 2) + "key Down\nkey Z\nclose\n"), 1);
+    EXPECT_EQ(map, first);
+    EXPECT_EQ(g.largeclosedflag, 0);
+    g.maplrgwin = 0;
 
     // The Large window button opens it too; a change kept by Save comes back.
     EXPECT_EQ(editor(img, map, "click 230 240\n" + clickcell(3, 2) + "key Down\nkey Z\nkey Enter\nkey Enter\n"), 0);
