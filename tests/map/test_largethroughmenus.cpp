@@ -40,23 +40,42 @@ protected:
         wirescreens();
         g.largesize = 2;
     }
-    void run(const std::string& input) {
-        g.quitflag = 0;
-        platform::clearInput();
-        script(input);
-        editmenu();
-        EXPECT_EQ(platform::pendingInputs(), 0u) << input;
-        EXPECT_EQ(platform::exhaustedCloses(), 0u) << input;
-    }
     // The map editor alone on room 0's map (the first map).
     int editor(const MapEditorImage& img, std::string& map, const std::string& input) {
         map = img.maps[0];
         const long total = long(img.maps[0].size() + img.maps[1].size());
         return runscreen(input, [&] { return editmap(map, long(map.size()), total, total + 19, 0); });
     }
-    std::string shot(const std::string& name) const { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData seen(const std::string& name) const { return largeshot(dir.file(name)); }
-    platform::GridData seenmain(const std::string& name) const { return qvtest::readshot(dir.file(name)); }
+    // From the main menu: Edit ROM, the editor's and the manager's input
+    // through the maps, back to the main menu, " Save ROM " (the checksum
+    // fixed first when the image changed) over the loaded file, Quit. The image
+    // is loaded with its checksum fixed; the saved file's bytes come back.
+    std::vector<uint8_t> savedrom(qvtest::TestImage& img, const std::string& editor, const std::string& manager,
+                                  bool changed = true) {
+        img.fixchecksum();
+        loadimage(img);
+        // The file on disk differs from the image in its last byte, so an
+        // unchanged image shows only when " Save ROM " wrote it.
+        g.currentfile = dir.file("game.gb");
+        qvtest::TestImage ondisk = img;
+        const long last = long(ondisk.bytes.size()) - 1;
+        ondisk.put(last, static_cast<unsigned char>(ondisk.bytes[size_t(last)]) ^ 0xFF);
+        ondisk.save(g.currentfile);
+        g.quitflag = 0;
+        platform::clearInput();
+        script("key Down\nkey Z\n" + throughmaps(editor, manager) +
+               "key Down\nkey Z\n" + (changed ? "key Z\n" : "") + "key Z\nkey Z\nkey Down\nkey Z\n");
+        mainmenu();
+        EXPECT_EQ(platform::pendingInputs(), 0u) << editor;
+        EXPECT_EQ(platform::exhaustedCloses(), 0u) << editor;
+        return qvtest::readbytes(g.currentfile);
+    }
+    // Shot names sort after "game.gb", the first file of the folder, where
+    // the file selector of " Save ROM " starts.
+    std::string shotfile(const std::string& name) const { return dir.file("shot_" + name); }
+    std::string shot(const std::string& name) const { return "shot " + shotfile(name) + "\n"; }
+    platform::GridData seen(const std::string& name) const { return largeshot(shotfile(name)); }
+    platform::GridData seenmain(const std::string& name) const { return qvtest::readshot(shotfile(name)); }
 };
 
 const std::string first = hexbytes("05 08 30 FF");
@@ -84,22 +103,11 @@ TEST_F(LargeMenus, EditsReachTheSavedFile) {
     };
     for (const Case& c : cases) {
         MapEditorImage img(first, second, 19);
-        img.m.img.fixchecksum();
-        loadimage(img.m.img);
-        g.currentfile = dir.file("game.gb");
-        img.m.img.save(g.currentfile);
-        g.quitflag = 0;
-        platform::clearInput();
-        // Edit ROM; the window's Save, the editor's, the manager's; back to the
-        // main menu, Save ROM (the checksum fixed first) over the loaded file, Quit.
-        script("key Down\nkey Z\n" + throughmaps("key L\n" + c.keys + "key Enter\nkey Enter\n", "key Enter\n") +
-               "key Down\nkey Z\nkey Z\nkey Z\nkey Z\nkey Down\nkey Z\n");
-        mainmenu();
-        EXPECT_EQ(platform::pendingInputs(), 0u) << c.what;
-        EXPECT_EQ(platform::exhaustedCloses(), 0u) << c.what;
+        // The window's Save, the editor's, the manager's.
+        const std::vector<uint8_t> file = savedrom(img.m.img, "key L\n" + c.keys + "key Enter\nkey Enter\n", "key Enter\n");
         qvtest::TestImage want = img.saved(c.want);
         want.fixchecksum();
-        EXPECT_EQ(diffs(qvtest::readbytes(g.currentfile), want.bytes), "") << c.what;
+        EXPECT_EQ(diffs(file, want.bytes), "") << c.what;
     }
 }
 
@@ -107,23 +115,22 @@ TEST_F(LargeMenus, ReadingAndSavingUnchangedKeepsEveryByte) {
     g.mapautodel = 0;
     for (const std::string& map : {first, qvtest::casemap(qvtest::casemixed), qvtest::casemap(qvtest::caseredundant)}) {
         MapEditorImage img(map, second, 19);
-        loadimage(img.m.img);
-        run(throughmaps("key L\nkey Right 4\nkey Down 30\nkey Enter\nkey Enter\n", "key Enter\n"));
-        EXPECT_EQ(diffs(workingcopy(), img.m.img.bytes), "");
+        const std::vector<uint8_t> file =
+            savedrom(img.m.img, "key L\nkey Right 4\nkey Down 30\nkey Enter\nkey Enter\n", "key Enter\n", false);
+        EXPECT_EQ(diffs(file, img.m.img.bytes), "");
     }
 }
 
 TEST_F(LargeMenus, OverFullSpaceAsksAndTheManagerRefuses) {
     // Two bytes of space left: the three of a new single exceed it.
     MapEditorImage img(first, second, 2);
-    loadimage(img.m.img);
-    run(throughmaps("key L\n" + clickcell(17, 3) + "key Z\nkey Z\nkey Z\nkey Z\n" +   // added: 13 of 12
+    const std::vector<uint8_t> file = savedrom(img.m.img, "key L\n" + clickcell(17, 3) + "key Z\nkey Z\nkey Z\nkey Z\n" +   // added: 13 of 12
                         "key Enter\n" + shot("ask.bmp") +       // the window's Save asks
                         "key Right\nkey Z\n" + shot("stayed.bmp") +   // No: the window stays
                         "key Enter\nkey Z\n" +                  // Yes: saved
                         "key Enter\nkey Z\n",                   // the editor asks too: Yes
                     "key Enter\n" + shot("refused.bmp") + "key Z\n"   // the manager refuses
-                    "key Esc\nkey Z\n"));                              // and is left, abandoning
+                    "key Esc\nkey Z\n", false);                        // and is left, abandoning
     const platform::GridData ask = seen("ask.bmp");
     EXPECT_TRUE(qvtest::showstext(ask, " Total space  ", 232, 188, g.dialogtextcolour));
     EXPECT_TRUE(qvtest::showstext(ask, "exceeded - OK?", 228, 196, g.dialogtextcolour));
@@ -133,7 +140,7 @@ TEST_F(LargeMenus, OverFullSpaceAsksAndTheManagerRefuses) {
     EXPECT_TRUE(qvtest::showstext(stayed, "  Save  ", 16, 20, g.buttontextcolour));
     EXPECT_FALSE(qvtest::showstext(stayed, " Total space  ", 232, 188, g.dialogtextcolour));
     EXPECT_TRUE(qvtest::showsdialog(seenmain("refused.bmp"), "  Designated  ", "space exceeded", 88, 88));
-    EXPECT_EQ(diffs(workingcopy(), img.m.img.bytes), "");
+    EXPECT_EQ(diffs(file, img.m.img.bytes), "");
 }
 
 TEST_F(LargeMenus, TheTwoWindowsTakeTurns) {
@@ -157,6 +164,13 @@ TEST_F(LargeMenus, TheTwoWindowsTakeTurns) {
               0);
     EXPECT_EQ(map, first);
     EXPECT_TRUE(qvtest::showstext(seenmain("back.bmp"), "   Save   ", 12, 32, g.buttontextcolour));
+    // The window's own result, which the go-straight switch hands back as the
+    // editor's: 1 after the close box following a change, with no question.
+    g.maplrgwin = 1;
+    EXPECT_EQ(editor(img, map, clickcell(3, 2) + "key Down\nkey Z\nclose\n"), 1);
+    EXPECT_EQ(map, first);
+    EXPECT_EQ(g.largeclosedflag, 0);
+    g.maplrgwin = 0;
 
     // The Large window button opens it too; a change kept by Save comes back.
     EXPECT_EQ(editor(img, map, "click 230 240\n" + clickcell(3, 2) + "key Down\nkey Z\nkey Enter\nkey Enter\n"), 0);
@@ -226,7 +240,7 @@ TEST_F(LargeMenus, LargeSizeZeroOpensAOneToOneWindow) {
     EXPECT_EQ(editor(img, map, "key L\n" + shot("one.bmp") + clickcell(3, 2) + "key Down\nkey Z\nclick 20 20\nkey Enter\n"),
               0);
     platform::GridData one;
-    ASSERT_TRUE(platform::loadBmp(dir.file("one.bmp"), one));
+    ASSERT_TRUE(platform::loadBmp(shotfile("one.bmp"), one));
     EXPECT_EQ(one.width, 568);
     EXPECT_EQ(one.height, 424);
     EXPECT_EQ(map, hexbytes("FF"));

@@ -142,6 +142,41 @@ TEST_F(LargeWindow, TheCallbackScalesClicksAndDropsThoseOutside) {
     }
 }
 
+// Raw window pixels queued through the platform reach the callback of the
+// focused large window: at largesize 2 the bottom edge (y equal to the window
+// height) is taken and the right edge (x equal to the window width) dropped.
+TEST_F(LargeWindow, RawWindowPixelsAtTheWindowsEdges) {
+    struct Case {
+        const char* input;   // a dropped click is followed by a key, which ends the wait
+        bool taken;
+        int lx, ly;
+    };
+    const Case cases[] = {
+        {"rawclick 40 40\n", true, 20, 20},
+        {"rawclick 0 848\n", true, 0, 424},
+        {"rawclick 1135 847\n", true, 567, 423},
+        {"rawclick 1136 0\nkey S\n", false, 0, 0},
+        {"rawclick 10 849\nkey S\n", false, 0, 0},
+    };
+    g.largesize = 2;
+    open(endonly);
+    for (const Case& c : cases) {
+        platform::clearInput();
+        script(c.input);
+        waitinput(1);
+        EXPECT_EQ(g.clickgrid != 0, c.taken) << c.input;
+        if (c.taken) {
+            EXPECT_EQ(g.clickgrid, g.largewindowgrid) << c.input;
+            EXPECT_EQ(g.clickx, c.lx) << c.input;
+            EXPECT_EQ(g.clicky, c.ly) << c.input;
+        } else {
+            EXPECT_EQ(keycode(), 'S') << c.input;
+        }
+        EXPECT_EQ(platform::pendingInputs(), 0u) << c.input;
+        EXPECT_EQ(g.largeclosedflag, 0) << c.input;
+    }
+}
+
 TEST_F(LargeWindow, TheCallbackTakesKeysAndTheCloseBox) {
     open(endonly);
     largewindowevent(g.largewindow, g.keydownmessage, 0, 0, platform::keyWord(0x41, 'a'));
