@@ -66,6 +66,7 @@ struct ElementBox {
     RoomFields currentroom() const;
     void refuse(FieldRefusal r);
     void previewexit(int id);
+    bool exitroom(int id, std::string& exit, int& room, RoomFields& f);
     void choosetext(int k);
     void previewtextid(int id);
 };
@@ -218,14 +219,9 @@ void ElementBox::editfield(int k) {
         break;
     case 0x8C: {
         std::string exit;
-        readexit(0x50 + (a() >> 4), exit);
-        const int room = (unsigned char)exit[0];
-        if (!hasroom(room)) {
-            showok("Invalid roomID", " in exit data ", 88, 88, 2);
-            break;
-        }
+        int room = 0;
         RoomFields f;
-        decoderoom(rooms[size_t(room)], f);
+        if (!exitroom(0x50 + (a() >> 4), exit, room, f)) break;
         int scheme = g.schemeclassic;
         chosen([&] { return editsset(f.sset, v, room, ssetpick, rooms, scheme, "", -1); });
         break;
@@ -267,6 +263,19 @@ void ElementBox::editfield(int k) {
     }
 }
 
+// Reads exit id and decodes the record of the room it leads to; false, after
+// saying so, when the exit names no room.
+bool ElementBox::exitroom(int id, std::string& exit, int& room, RoomFields& f) {
+    readexit(id, exit);
+    room = (unsigned char)exit[0];
+    if (!hasroom(room)) {
+        showok("Invalid roomID", " in exit data ", 88, 88, 2);
+        return false;
+    }
+    decoderoom(rooms[size_t(room)], f);
+    return true;
+}
+
 // The destination of exit id shown at the exit's cell.
 void ElementBox::previewexit(int id) {
     if (id < 0 || id > g.exitmax) {
@@ -274,14 +283,9 @@ void ElementBox::previewexit(int id) {
         return;
     }
     std::string exit;
-    readexit(id, exit);
-    const int room = (unsigned char)exit[0];
-    if (!hasroom(room)) {
-        showok("Invalid roomID", " in exit data ", 88, 88, 2);
-        return;
-    }
+    int room = 0;
     RoomFields f;
-    decoderoom(rooms[size_t(room)], f);
+    if (!exitroom(id, exit, room, f)) return;
     if (room == roomid && !entlist.empty()) f.npcdata = entlist;
     int x = (unsigned char)exit[1], y = (unsigned char)exit[2];
     int scheme = g.schemeclassic;

@@ -8,8 +8,7 @@
 #include "frame/mainmenu.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
-#include "misc/miscmenu.h"
-#include "tests/fixtures/codesites.h"
+#include "tests/misc/codescreentest.h"
 #include "tests/fixtures/rooms.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
@@ -20,43 +19,10 @@ namespace {
 using namespace qv;
 using namespace qvtest;
 
-class StoryConfig : public ScreenTest {
+class StoryConfig : public CodeScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        wirescreens();
-        ASSERT_TRUE(readcodesiteformat(dir));
-        img = codesiteimage();
-    }
-    // Misc -> Story config, the input there, then out of both.
-    void run(const std::string& input, const TestImage& image) {
-        loadimage(image);
-        runscreen("key Z\n" + input + "key Esc\nkey Esc\n", [] { return miscmenu(); });
-    }
-    void run(const std::string& input) { run(input, img); }
-    TestImage with(const TestImage& base, const std::vector<CodeRun>& runs) const {
-        TestImage t = base;
-        for (const CodeRun& r : runs) puthex(t, r.offset, r.bytes);
-        return t;
-    }
-    // The working copy is the image with exactly the runs written.
-    std::string changed(const std::vector<CodeRun>& runs, const TestImage& base) const {
-        return diffs(workingcopy(), with(base, runs).bytes);
-    }
-    std::string changed(const std::vector<CodeRun>& runs) const { return changed(runs, img); }
-    std::string shotline(const std::string& name) const { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData shot(const std::string& name) const { return readshot(dir.file(name)); }
-
-    TestImage img;
+    StoryConfig() : CodeScreenTest("key Z\n") {}
 };
-
-// Pages: item 7p + r is on page p, row r.
-std::string at(int item) {
-    std::string s;
-    if (item / 7) s += "key C " + std::to_string(item / 7) + "\n";
-    if (item % 7) s += "key Down " + std::to_string(item % 7) + "\n";
-    return s;
-}
 
 TEST_F(StoryConfig, EachActionChangesOnlyItsOperands) {
     const struct {

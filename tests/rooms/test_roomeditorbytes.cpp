@@ -8,29 +8,15 @@
 #include "rooms/roomeditor.h"
 #include "rooms/roomrebuild.h"
 #include "rooms/roomrecords.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
 
 namespace {
 
 using namespace qv;
-
-std::string bytes(std::initializer_list<int> list) {
-    std::string s;
-    for (int b : list) s += char(b);
-    return s;
-}
-
-std::string hexof(const std::string& s) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-        out += ' ';
-    }
-    return out;
-}
+using qvtest::bytes;
+using qvtest::hexof;
 
 // Built-in format values: the entity list turned on points at npc1start.
 class RoomEditorBytes : public ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tests/fixtures/bytes.h"
 #include "tests/fixtures/dualtiles.h"
 #include "tests/fixtures/names.h"
 #include "tests/fixtures/screen.h"
@@ -20,20 +21,10 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
+using qvtest::hexof;
 using qvtest::showsbox;
 using qvtest::showstext;
-
-std::string bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += char(v);
-    return s;
-}
-
-std::string hexof(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) out += hexdigits(c, 2) + " ";
-    return out;
-}
 
 // A run of n bytes 0x80, 0x81, ... with the closing 0x00 as byte n.
 std::string run(int n) {

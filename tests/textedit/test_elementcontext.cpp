@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/values.h"
+#include "tests/fixtures/bytes.h"
 #include "text/vocabulary.h"
 #include "textedit/elementcontext.h"
 #include "tests/fixtures/exits.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 
 // A text made of the given elements (plain runs begin with a byte of 0x80 or
 // more) and its element list.
@@ -27,12 +29,6 @@ Split split(const std::vector<std::string>& parts) {
         s.elements.push_back({type, int(s.text.size()), int(p.size())});
         s.text += p;
     }
-    return s;
-}
-
-std::string bytes(std::initializer_list<int> list) {
-    std::string s;
-    for (int b : list) s += char(b);
     return s;
 }
 

@@ -9,6 +9,7 @@
 
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tests/fixtures/bytes.h"
 #include "text/gametext.h"
 #include "text/vocabulary.h"
 #include "textedit/elementeditor.h"
@@ -24,16 +25,11 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::showsdialog;
 using qvtest::showstext;
 
 constexpr int boxy = 96;   // the box top of every run
-
-std::string bytes(std::initializer_list<int> list) {
-    std::string s;
-    for (int b : list) s += char(b);
-    return s;
-}
 
 // A text of the given elements (plain runs begin with a byte of 0x80 or more)
 // and its element list, as the event editor splits it.

@@ -7,6 +7,7 @@
 
 #include "frame/draw.h"
 #include "frame/values.h"
+#include "tests/fixtures/bytes.h"
 #include "text/codec.h"
 #include "text/gametext.h"
 #include "text/vocabulary.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace qv;
+using qvtest::bytes;
 using qvtest::showsglyph;
 using qvtest::showstext;
 
@@ -36,12 +38,6 @@ protected:
     platform::GridData drawn() const { return *platform::gridData(g.displaygrid); }
     qvtest::TestImage img;
 };
-
-std::string bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s += char(v);
-    return s;
-}
 
 // The slot rows of a box whose top is 64: slot k's text line.
 int sloty(int k) { return 64 + 8 + 16 * k; }

@@ -6,18 +6,14 @@
 #include <string>
 
 #include "frame/values.h"
+#include "tests/fixtures/bytes.h"
 #include "text/catalogue.h"
 #include "textedit/elementwrites.h"
 
 namespace {
 
 using namespace qv;
-
-std::string bytes(std::initializer_list<int> list) {
-    std::string s;
-    for (int b : list) s += char(b);
-    return s;
-}
+using qvtest::bytes;
 
 const std::string before = bytes({0x80, 0x81});
 const std::string after = bytes({0x82, 0x00});

@@ -17,6 +17,7 @@
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/texts.h"
 #include "tests/harness.h"
+#include "tests/textedit/throughmenus.h"
 #include "text/texttables.h"
 #include "wiring.h"
 
@@ -25,43 +26,23 @@ namespace {
 using namespace qv;
 using qvtest::showstext;
 
-class TextBytesThroughMenus : public qvtest::ScreenTest {
+class TextBytesThroughMenus : public qvtest::ThroughMenusTest {
 protected:
-    std::string images;
     void SetUp() override {
-        ScreenTest::SetUp();
-        images = dir.file("images/");
-        ::mkdir(images.c_str(), 0755);
-        ASSERT_EQ(qvtest::readtextconfig(dir, std::string("usesdte=0\n") + qvtest::keysformat), 0);
-        g.standalone = 1;
-        g.dontcheck = 1;   // Save goes straight to the file selector
-        wirescreens();
+        ThroughMenusTest::SetUp();
+        configure("");
     }
-    // Main menu, Edit ROM, Text, Menu texts, Z on the first text; the keys
-    // given in the single-text editor and the table; back to the main menu,
-    // Save ROM as saved.gb, Quit.
+    using ThroughMenusTest::run;
+    // Menu texts, Z on the first text; the keys given in the single-text
+    // editor and the table.
     void run(const std::string& intext, const std::string& intable) {
-        std::remove((images + "saved.gb").c_str());
-        g.quitflag = 0;
-        platform::clearInput();
-        script("key Down\nkey Z\n"       // Edit ROM
-               "key Down 4\nkey Z\n"     // Text
-               "key Down 2\nkey Z\n"     // Menu texts
-               "key Z\n" +               // the first text
-               intext + intable +
-               "key Esc\nkey Esc\n"      // text menu, edit menu
-               "key Down\nkey Z\nkey X\ntype saved.gb\nkey Enter\n"   // Save ROM
-               "click 150 180\n");       // Quit
-        mainmenu();
-        EXPECT_EQ(platform::pendingInputs(), 0u);
+        run("key Down 2\nkey Z\n"   // Menu texts
+            "key Z\n",              // the first text
+            intext, intable);
     }
-    std::string shot(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData shotof(const std::string& name) { return qvtest::readshot(dir.file(name)); }
 };
 
-long pointee(const std::vector<uint8_t>& bytes, long ptr, long start) {
-    return bankaddr(int(start), bytes[size_t(ptr + 1)], bytes[size_t(ptr)]);
-}
+using qvtest::pointee;
 
 // Bytes, X on the first byte, Exit, Save, Enter: the first text, which was
 // only its closing 00, becomes 80 00, every later menu pointer moves on by
@@ -73,9 +54,7 @@ TEST_F(TextBytesThroughMenus, InsertedByteIsPackedAndSaved) {
     qvtest::TestImage img;
     qvtest::puttexttables(img);
     qvtest::puttexts(img, menutexts, texts);
-    img.save(images + "game.gb");
-    loadimage(img);
-    g.currentfile = images + "game.gb";
+    start(img);
 
     run("key Down 2\nkey Z\n"                         // Bytes
         "key X\n" + shot("bytes.bmp") + "key Esc\n"   // insert 0x80, Exit
@@ -86,7 +65,7 @@ TEST_F(TextBytesThroughMenus, InsertedByteIsPackedAndSaved) {
     EXPECT_TRUE(showstext(s, "00", 40, 92, g.paneltextcolour));
     EXPECT_TRUE(showstext(s, "   2", 88, 24, g.paneltextcolour));
 
-    const std::vector<uint8_t> got = qvtest::readbytes(images + "saved.gb");
+    const std::vector<uint8_t> got = saved();
     ASSERT_EQ(got.size(), img.bytes.size());
     const long first = pointee(got, k.addr, k.start);
     EXPECT_EQ(first, pointee(img.bytes, k.addr, k.start));

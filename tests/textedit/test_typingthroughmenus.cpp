@@ -18,6 +18,7 @@
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/texts.h"
 #include "tests/harness.h"
+#include "tests/textedit/throughmenus.h"
 #include "text/texttables.h"
 #include "wiring.h"
 
@@ -38,55 +39,18 @@ const TableRoad roads[] = {
     {"speech texts", speechtexts, "key Z\n", 0x90},
 };
 
-class TypingThroughMenus : public qvtest::ScreenTest {
+class TypingThroughMenus : public qvtest::ThroughMenusTest {
 protected:
-    std::string images;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        images = dir.file("images/");
-        ::mkdir(images.c_str(), 0755);
-    }
-    // Reads the format lines with the keys file and wires the screens; the
-    // fixture lays the tables out by the format read.
-    void configure(const std::string& format) {
-        ASSERT_EQ(qvtest::readtextconfig(dir, "usesdte=0\n" + format + qvtest::keysformat), 0);
-        ASSERT_EQ(g.typenames, 1);
-        g.standalone = 1;
-        g.dontcheck = 1;   // Save goes straight to the file selector
-        wirescreens();
-    }
-    // Loads the image as images/game.gb.
-    void start(const qvtest::TestImage& img) {
-        img.save(images + "game.gb");
-        loadimage(img);
-        g.currentfile = images + "game.gb";
-    }
-    // Main menu, Edit ROM, Text, the table of road, the text id; then inside
-    // the single-text editor the keys given; after the table's own keys back
-    // to the main menu, Save ROM as saved.gb, and Quit.
+    using ThroughMenusTest::run;
+    // The table of road, the text id, Z; the keys given in the single-text
+    // editor and the table.
     void run(const TableRoad& road, const std::string& intext, const std::string& intable) {
-        std::remove((images + "saved.gb").c_str());
-        g.quitflag = 0;
-        platform::clearInput();
-        script("key Down\nkey Z\n"                 // Edit ROM
-               "key Down 4\nkey Z\n" +             // Text
-               std::string(road.entry) +           // the table
-               "key Tab\ntype " + hexdigits(road.id, 3) + "\nkey Enter\nkey Z\n" + intext + intable +
-               "key Esc\nkey Esc\n"                // text menu, edit menu
-               "key Down\nkey Z\nkey X\ntype saved.gb\nkey Enter\n"   // Save ROM
-               "click 150 180\n");                 // Quit
-        mainmenu();
-        EXPECT_EQ(platform::pendingInputs(), 0u) << road.what;
+        run(std::string(road.entry) + "key Tab\ntype " + hexdigits(road.id, 3) + "\nkey Enter\nkey Z\n", intext,
+            intable, road.what);
     }
-    std::string shot(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData shotof(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::vector<uint8_t> saved() { return qvtest::readbytes(images + "saved.gb"); }
 };
 
-// The file offset a banked pointer of a table at ptr leads to.
-long pointee(const std::vector<uint8_t>& bytes, long ptr, long start) {
-    return bankaddr(int(start), bytes[size_t(ptr + 1)], bytes[size_t(ptr)]);
-}
+using qvtest::pointee;
 
 TEST_F(TypingThroughMenus, TypedTextIsPackedAndSaved) {
     for (const TableRoad& road : roads) {
