@@ -18,24 +18,6 @@ namespace {
 
 using namespace qv;
 
-// 250 instructions over the whole grid: blocks of every draw mode, serial
-// runs and singles, then END.
-std::string busymap() {
-    std::string m;
-    for (int i = 0; i < 250; ++i) {
-        const int y = (i * 7) % maprows, x = (i * 11) % mapcols, main = i % 32;
-        const int type = i % 3 == 0 ? mapblock : i % 3 == 1 ? mapserial : mapsingle;
-        m += char((type << 6) + main);
-        m += char((y << 2) + ((x >> 4) & 3));
-        const int h = 1 + i % 6, w = 1 + i % 9;
-        m += char(((x & 15) << 4) + (type == mapsingle ? 0 : (h >> 2) & 15));
-        if (type != mapsingle) m += char(((h & 3) << 6) + w);
-        if (type == mapblock) m += char(((i % 4) << 6) + (i + 3) % 32);
-    }
-    m += char(mapendbyte);
-    return m;
-}
-
 // An entity list of 40 NPCs spread over the map.
 std::string busynpcs() {
     std::string l(1, char(40));
@@ -53,7 +35,7 @@ struct LargeBench {
         qvbench::openscreen(2);
         qvbench::useworkingcopy(qvbench::patternbytes(), "qv_bench_largewindow.tmp");
         g.largesize = 2;
-        s.m.map = busymap();
+        s.m.map = qvbench::busymap();
         s.m.scheme = g.schemeclassic;
         s.m.space = 0x4000;
         s.m.total = long(s.m.map.size());

@@ -16,30 +16,12 @@ namespace {
 
 using namespace qv;
 
-// 250 instructions over the whole grid: blocks of every draw mode, serial
-// runs and singles, then END.
-std::string busymap() {
-    std::string m;
-    for (int i = 0; i < 250; ++i) {
-        const int y = (i * 7) % maprows, x = (i * 11) % mapcols, main = i % 32;
-        const int type = i % 3 == 0 ? mapblock : i % 3 == 1 ? mapserial : mapsingle;
-        m += char((type << 6) + main);
-        m += char((y << 2) + ((x >> 4) & 3));
-        const int h = 1 + i % 6, w = 1 + i % 9;
-        m += char(((x & 15) << 4) + (type == mapsingle ? 0 : (h >> 2) & 15));
-        if (type != mapsingle) m += char(((h & 3) << 6) + w);
-        if (type == mapblock) m += char(((i % 4) << 6) + (i + 3) % 32);
-    }
-    m += char(mapendbyte);
-    return m;
-}
-
 struct EditorState {
     MapEditorState s;
     EditorState() {
         qvbench::openscreen(1);
         qvbench::useworkingcopy(qvbench::patternbytes(), "qv_bench_mapeditor.tmp");
-        s.map = busymap();
+        s.map = qvbench::busymap();
         s.scheme = g.schemeclassic;
         makeroomcanvas(s.canvas);
         s.highlight = platform::createGrid(512, 16);

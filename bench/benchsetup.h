@@ -19,5 +19,8 @@ void useworkingcopy(const std::vector<char>& bytes, const std::string& name);
 void openimage(const std::vector<char>& bytes, const std::string& name);
 // openimage on patternbytes() with the glyph cache filled.
 void openfontimage(const std::string& name);
+// 250 map instructions over the whole grid: blocks of every draw mode,
+// serial runs and singles, then END.
+std::string busymap();
 
 }  // namespace qvbench

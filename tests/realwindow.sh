@@ -212,18 +212,26 @@ printf 'click 140 155\nshot %s\nclose\n' "$work/menu0.bmp" >"$work/inputs2.txt"
 [ -f "$work/menu0.bmp" ] || die "headless run for the focus case wrote no shot"
 
 # ---------------------------------------------------------------- the real window
-# Starts the program with its console on err.txt and waits up to 10 s for its
-# window: the window's id in win, "" when none came or the program ended first.
-startprogram() {
-    "$bin" --console 2>"$work/real/err.txt" &
+# Starts the command in the arguments with its error output on the file in the
+# first, and waits up to 10 s for its window (xdotool search with the options
+# in the second, word by word): the window's id in win, "" when none came or
+# the program ended first.
+startwindow() {
+    local err="$1" look="$2"
+    shift 2
+    "$@" 2>"$err" &
     pid=$!
     win=""
     for _ in $(seq 100); do
-        win="$(xdotool search --name '^Quorvantel$' 2>/dev/null | head -1)"
+        win="$(xdotool search $look --name '^Quorvantel$' 2>/dev/null | head -1)"
         [ -n "$win" ] && return
         kill -0 "$pid" 2>/dev/null || return
         sleep 0.1
     done
+}
+# Starts the program with its console on err.txt and waits for its window.
+startprogram() {
+    startwindow "$work/real/err.txt" "" "$bin" --console
 }
 # Waits up to 5 s for the program to end; its code in rc, "" when it did not.
 ended() {
@@ -416,15 +424,7 @@ EOF
     [ -f "$work/large.bmp" ] && [ -f "$work/mainback.bmp" ] || die "headless driver run wrote no shots"
 
     cd "$work/real2"
-    "$driver" 2>"$work/real2/err.txt" &
-    pid=$!
-    win=""
-    for _ in $(seq 100); do
-        win="$(xdotool search --onlyvisible --name '^Quorvantel$' 2>/dev/null | head -1)"
-        [ -n "$win" ] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    startwindow "$work/real2/err.txt" --onlyvisible "$driver"
     [ -n "$win" ] || die "no main window of the driver"
     read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
     xdotool mousemove $(at 20 20)

@@ -17,13 +17,20 @@
 
 namespace qvtest {
 
+// The map editor's test image with the exit format in use and an exit table
+// put in it, as the large window's tests load it.
+inline RoomImage exitmapimage() {
+    RoomImage mi = makemapimage();
+    useexitformat();
+    putexits(mi.image);
+    return mi;
+}
+
 class LargeStateTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        mi = makemapimage();
-        useexitformat();
-        putexits(mi.image);
+        mi = exitmapimage();
         loadimage(mi.image);
         qv::g.largecanvasgrid = platform::createGrid(568, 424);
         qv::g.largedisplaygrid = platform::createGrid(568, 424);

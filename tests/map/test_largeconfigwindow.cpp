@@ -17,6 +17,7 @@
 #include "tests/fixtures/maps.h"
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/waithook.h"
+#include "tests/map/largefixture.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ class LargeConfigWindow : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        mi = makemapimage();
-        useexitformat();
-        putexits(mi.image);
+        mi = exitmapimage();
         loadimage(mi.image);
         loadrooms(rooms);
     }
