@@ -93,4 +93,35 @@ TEST_F(LargeGaps, TheEditorsCursorStaysWhereItWasBeforeL) {
     }
 }
 
+// The GSet chooser runs in the main window; afterwards the large window is
+// shown again with the focus, its Customise panel holding the new set, and
+// its clicks are taken: Back, then Save config, which hands the set back.
+TEST_F(LargeGaps, AfterTheGSetChooserTheLargeWindowTakesTheClicks) {
+    qvtest::RoomImage mi = qvtest::makemapimage();
+    loadimage(mi.image);
+    std::vector<std::string> rooms;
+    loadrooms(rooms);
+    const int room = 3;
+    std::string map = qvtest::casemap(qvtest::casemixed), rec = rooms[size_t(room)];
+    int roomid = room, gset = static_cast<unsigned char>(rec[2]), sset = static_cast<unsigned char>(rec[3]);
+    int customsets = 0, scheme = g.schemeclassic, autotidy = 0;
+    const int was = gset;
+    const int r = runscreen("key Tab\nclick 100 124\nkey Z\n" + shot("chooser.bmp") + "key Down\nkey Z\n" +
+                                shot("custom.bmp") + "click 60 56\n" + shot("config.bmp") + "click 80 56\nkey Esc\n",
+                            [&] {
+                                return editmaplarge(map, long(map.size()), 100, 200, roomid, rooms, rec, gset, sset,
+                                                    customsets, scheme, autotidy, 5, 7);
+                            });
+    g.largeclosedflag = 0;
+    EXPECT_EQ(r, 1);
+    EXPECT_FALSE(seenmain("chooser.bmp").pixels.empty());
+    EXPECT_TRUE(seen("chooser.bmp").pixels.empty());
+    const platform::GridData custom = seen("custom.bmp");
+    EXPECT_TRUE(qvtest::showstext(custom, "   Back    ", 44, 52, g.buttontextcolour));
+    EXPECT_TRUE(qvtest::showstext(custom, hexdigits(was + 1, 2), 104, 80, g.notetextcolour));
+    EXPECT_TRUE(qvtest::showstext(seen("config.bmp"), "  Save config  ", 24, 52, g.buttontextcolour));
+    EXPECT_EQ(gset, was + 1);
+    EXPECT_EQ(customsets, 1);
+}
+
 }  // namespace
