@@ -12,6 +12,7 @@
 #include "frame/values.h"
 #include "platform/platform.h"
 #include "tests/fixtures/image.h"
+#include "tests/fixtures/screen.h"
 
 namespace qvtest {
 
@@ -72,6 +73,10 @@ protected:
     void loadimage(const TestImage& img);
     // The working copy's bytes now.
     std::vector<uint8_t> workingcopy() const;
+    // The script line that shoots the window into a file of dir, and that
+    // shot read back in logical pixels.
+    std::string shotline(const std::string& name) const { return "shot " + dir.file(name) + "\n"; }
+    platform::GridData shot(const std::string& name) const { return readshot(dir.file(name)); }
 
     TempDir dir;
 };

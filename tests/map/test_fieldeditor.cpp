@@ -67,8 +67,6 @@ protected:
         const std::string instr = s.split[size_t(i)];
         return runscreen(input, [&] { return subremap(s, work, instr, i); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     void unchanged() { EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), ""); }
 
     MapEditorState s;

@@ -45,7 +45,6 @@ protected:
                   });
     }
     std::string saved() const { return dir.file("saved.gb"); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     // The saved file is the image the manager leaves with room's map as map.
     void savedas(int room, const std::string& map) {
         EXPECT_EQ(diffs(readbytes(saved()), savedmapimage(mi, room, map).bytes), "");

@@ -42,8 +42,6 @@ protected:
         return diffs(workingcopy(), with(base, runs).bytes);
     }
     std::string changed(const std::vector<CodeRun>& runs) const { return changed(runs, img); }
-    std::string shotline(const std::string& name) const { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData shot(const std::string& name) const { return readshot(dir.file(name)); }
 
     TestImage img;
 

@@ -45,8 +45,6 @@ protected:
     int run(int& id, int mode, int roomid, const std::string& input) {
         return runscreen(input, [&] { return exitlist(id, mode, roomid, rooms); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     static int rowy(int k) { return 68 + 16 * k; }
     static std::string record(int n) {
         return hexdigits(exitbyte(n, 0), 2) + " " + hexdigits(exitbyte(n, 1), 2) + " " + hexdigits(exitbyte(n, 2), 2);

@@ -22,8 +22,6 @@ protected:
     int run(int& set, int editmode, const std::string& input) {
         return runscreen(input, [&] { return pickgset(set, editmode); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     // Which sets a page shows, by their numbers in the column.
     static bool shows(const platform::GridData& s, int first) {
         return qvtest::showstext(s, hexdigits(first, 2), 56, 84, g.listtextcolour) &&

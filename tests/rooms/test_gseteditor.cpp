@@ -50,8 +50,6 @@ protected:
         for (int k = 0; k < 4; ++k) want.put(at(set, m, k), b[size_t(k)]);
         return want;
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
 
     qvtest::RoomImage ri;
 };

@@ -57,8 +57,6 @@ protected:
         img.put(g.exitspos + 3 * n + 1, x);
         img.put(g.exitspos + 3 * n + 2, y);
     }
-    std::string shotline(const std::string& name) const { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData shot(const std::string& name) const { return qvtest::readshot(dir.file(name)); }
 
     qvtest::TestImage img;
     std::vector<std::string> rooms, stored;

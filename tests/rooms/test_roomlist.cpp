@@ -26,8 +26,6 @@ protected:
     int run(int& id, int editmode, const std::string& input) {
         return runscreen(input, [&] { return roomlist(id, editmode); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     int rowy(int k) const { return 60 + 16 * k; }
 
     RoomViewImage room;

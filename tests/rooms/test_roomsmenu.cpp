@@ -43,8 +43,6 @@ protected:
     void fromeditmenu(const std::string& input) {
         runscreen("key Down 5\nkey Z\n" + input + "key Esc\nkey Esc\n", [] { return editmenu(); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     long used(const RoomImage& ri) const {
         long n = 0;
         for (const std::string& r : ri.records) n += long(r.size());

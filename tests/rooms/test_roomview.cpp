@@ -35,8 +35,6 @@ protected:
     int view(int mode, const std::string& input, int roomchange = 0) {
         return runscreen(input, [&] { return viewroom(0, map0, ents, 0, 0, 0, roomchange, mode, x, y, scheme); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     // The colour a metatile of tileset 0 shows in under the classic scheme: its tiles' shade.
     platform::Colour classic(int m) const { return palettecolour(g.schemepalettes[size_t(g.palclassic)][size_t(m & 3)]); }
 

@@ -35,8 +35,6 @@ protected:
             int gset = -1) {
         return runscreen(input, [&] { return editsset(set, tile, roomid, mode, rooms, scheme, setbytes, gset); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     static int rowy(int i) { return 100 + 24 * i; }
     void unchanged() { EXPECT_EQ(qvtest::diffs(workingcopy(), ri.image.bytes), ""); }
 

@@ -47,8 +47,6 @@ protected:
         int scheme = g.schemeclassic;
         return runscreen(input, [&] { return ssetlist(sset, 0, roomid, rooms, scheme, -1); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
     static int rowy(int i) { return 68 + 16 * i; }
 };
 

@@ -53,8 +53,6 @@ protected:
     int edit(std::string& set, int tile, int editmode, const std::string& input, int room = 0) {
         return runscreen(input, [&] { return editssettile(set, tile, editmode, room, rooms); });
     }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
 
     qvtest::RoomImage ri;
     std::vector<std::string> rooms;

@@ -56,8 +56,6 @@ protected:
         EXPECT_EQ(g.quitflag, 0) << input;
         return text;
     }
-    std::string shotline(const std::string& name) const { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData shot(const std::string& name) const { return qvtest::readshot(dir.file(name)); }
     static int rowy(int row) { return 72 + 16 * row; }
     // Row r shows a control element: its bytes in hex and its summary.
     static bool controlrow(const platform::GridData& s, int r, const std::string& hex, const std::string& summary) {

@@ -64,8 +64,6 @@ protected:
         EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
         ScreenTest::TearDown();
     }
-    std::string shotline(const std::string& name) const { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData shot(const std::string& name) const { return qvtest::readshot(dir.file(name)); }
 
     qvtest::TestImage img;
     std::vector<std::string> rooms;

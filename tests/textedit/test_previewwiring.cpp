@@ -29,8 +29,6 @@ protected:
         texteditors() = TextEditors{};
         ScreenTest::TearDown();
     }
-    std::string shotline(const std::string& name) { return "shot " + dir.file(name) + "\n"; }
-    platform::GridData shot(const std::string& name) { return qvtest::readshot(dir.file(name)); }
     // What the preview opened on text with drawing kind kind shows, as a picture.
     platform::GridData direct(const std::string& text, int kind, TextTable texts) {
         runscreen("key Esc\n", [&] {
