@@ -30,6 +30,10 @@
 #include "textedit/textpreview.h"
 #include "misc/storyconfig.h"
 #include "misc/fighttweaks.h"
+#include "misc/bossfights.h"
+#include "misc/creatorconfig.h"
+#include "misc/menucursor.h"
+#include "misc/walkanim.h"
 
 namespace qv {
 
@@ -74,6 +78,10 @@ void wirescreens() {
     };
     misctools().storyconfig = [] { storyconfig(); };
     misctools().fighttweaks = [] { fighttweaks(); };
+    misctools().editmenucursor = [] { editmenucursor(); };
+    misctools().creatorconfig = [] { creatorconfig(); };
+    misctools().editwalkanim = [] { editwalkanim(); };
+    misctools().bossfights = [] { bossfights(); };
 }
 
 }  // namespace qv

@@ -7,6 +7,11 @@
 #include "text/gametext.h"
 #include "text/texttables.h"
 #include "textedit/tabletexts.h"
+#include "textedit/hearttiles.h"
+#include "textedit/namegrid.h"
+#include "textedit/runetables.h"
+#include "textedit/statusnames.h"
+#include "textedit/textmarkers.h"
 #include "textedit/texttotals.h"
 
 namespace qv {
@@ -63,9 +68,12 @@ void edittable(int kind) {
     TextTable texts;
     readtexts(texts, kind);
     if (kind == fighttexts && textsoverlap(texts, kind)) {
-        // The texts share bytes: a repack would not fit. Yes belongs to the
-        // marker editor of the fight-text area; the texts read are dropped.
-        if (askyesno("Texts overlap!", "Advanced edit?", 92, 88, 2) == 0) return;
+        // The texts share bytes: a repack would not fit. Yes opens the marker
+        // editor over the fight-text area; the texts read are dropped unwritten.
+        if (askyesno("Texts overlap!", "Advanced edit?", 92, 88, 2) == 0) {
+            edittextmarkers(g.ftextstart, g.ftextend, 0);
+            return;
+        }
         if (g.quitflag) return;
     }
     int current = 0;
@@ -78,11 +86,14 @@ void openentry(int entry) {
     case speech: edittable(speechtexts); break;
     case fight: edittable(fighttexts); break;
     case menu: edittable(menutexts); break;
-    default:
-        // The marker, name-entry, status, dual-tile, superscript and
-        // heart-tile editors are not part of the program yet: their entries
-        // only redraw the menu.
-        break;
+    case dualtiles: editrunetables(0); break;
+    case superscript: editrunetables(1); break;
+    case itemtexts: edittextmarkers(g.cheststart, g.chestend, 1); break;
+    case status: editstatusnames(); break;
+    case nameentry: editnamegrid(); break;
+    case advanced: edittextmarkers(0, g.filesize - 1, 0); break;
+    case hearttiles: editheartiles(); break;
+    default: break;
     }
 }
 
