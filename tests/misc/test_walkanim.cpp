@@ -341,3 +341,34 @@ TEST_F(WalkAnimNotGiven, CannotEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table whose key points at the image's last two bytes: the records are
+// read and written where the key points, and the working copy keeps its
+// length (what lies past the end is neither read nor written).
+class WalkAnimAtTheEnd : public ScreenTest {};
+
+TEST_F(WalkAnimAtTheEnd, KeepsTheImageLength) {
+    writefile(dir.file("fconfig.txt"), std::string("formatfile=w.txt\n"));
+    writefile(dir.file("w.txt"), std::string("walktiles=0x1FFFE\n"));
+    ASSERT_EQ(readconfig(), 0);
+    wirescreens();
+    TestImage img = walktilesimage();
+    img.put(0x1FFFE, 0x07);
+    img.put(0x1FFFF, 0x29);
+    loadimage(img);
+    runscreen("key Down 4\nkey Z\n" + shotline("e.bmp") + "key Right\nkey Z\nclick 50 130\nkey Down\nkey Z\nkey Esc\n"
+              "key Esc\nkey Esc\n",
+              [] { return miscmenu(); });
+    EXPECT_TRUE(showstext(shot("e.bmp"), "07", 140, 100, g.fieldtextcolour));
+    EXPECT_TRUE(showstext(shot("e.bmp"), "29", 172, 100, g.fieldtextcolour));
+    EXPECT_TRUE(showstext(shot("e.bmp"), "00", 204, 100, g.fieldtextcolour));   // past the end
+    TestImage want = img;
+    want.put(0x1FFFF, 0x00);
+    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
+    EXPECT_EQ(workingcopy().size(), img.bytes.size());
+    EXPECT_TRUE(consolehas("past the end of the image"));
+}
+
+}  // namespace
