@@ -5,6 +5,7 @@
 #include "misc/bossfights.h"
 
 #include <array>
+#include <string>
 
 #include "frame/dialogs.h"
 #include "frame/draw.h"
