@@ -13,8 +13,10 @@
 #include "frame/values.h"
 #include "frame/workingcopy.h"
 #include "graphics/smallpics.h"
+#include "misc/codesites.h"
 #include "misc/walktilepicker.h"
 #include "misc/walktiles.h"
+#include "platform/platform.h"
 
 namespace qv {
 
@@ -78,12 +80,21 @@ void drawwalkanim(const WalkAnimState& s) {
 
 namespace {
 // The edit of one cell: the Rev toggle or the tile picker, the record written
-// back whole. The Rev column of pages 1 and 2 has nothing to edit.
+// back whole. The Rev column of pages 1 and 2 has nothing to edit. A record
+// that does not lie whole inside the image is refused with a notice before
+// anything opens, so it is never written in part.
 void editcell(const WalkAnimState& s, int row, int column) {
-    std::string rec = readrecord(s.page, row);
     bool flags = walkhasflags(s.page);
+    if (column == 0 && !flags) return;
+    long at = walkrecordoffset(g.walktiles, s.page, row);
+    if (!rominside(at, walkrecordsize(s.page))) {
+        platform::consoleLine("warning: editwalkanim: the record at 0x" + hexdigits(int(at), 5) +
+                              " does not fit the image; nothing written");
+        showok("This row lies ", "past the image", 88, 88, 2);
+        return;
+    }
+    std::string rec = readrecord(s.page, row);
     if (column == 0) {
-        if (!flags) return;
         rec[0] = char(walkrevtoggle(byteof(rec, 0)));
     } else {
         int i = walktilebyte(s.page, column);
@@ -91,7 +102,7 @@ void editcell(const WalkAnimState& s, int row, int column) {
         // record is still rewritten: the image then counts as edited.
         rec[size_t(i)] = char(pickwalktile(byteof(rec, i), walkmirrormode(s.page, rec), s.shownpic()));
     }
-    putromstring(int(walkrecordoffset(g.walktiles, s.page, row)), rec);
+    putromstring(int(at), rec);
 }
 
 void changepicture(WalkAnimState& s) {
@@ -100,12 +111,11 @@ void changepicture(WalkAnimState& s) {
     (s.page == 1 ? s.vehiclepic : s.pic) = id;
 }
 
-// The vehicle preview picture from the game's code; a site key of 0 is
-// never read.
+// The vehicle preview picture from the game's code; a site key of 0, or a
+// site that does not lie whole inside the image, is never read.
 int readvehiclepic() {
-    if (g.mcvehicpic == 0) return 0;
-    std::string site(2, '\0');
-    readromstring(g.mcvehicpic, site);
+    std::string site;
+    if (!readsite(RomBytes(), g.mcvehicpic, 0, 2, site)) return 0;
     return walkvehiclepic(byteof(site, 0), byteof(site, 1));
 }
 

@@ -46,7 +46,8 @@ int reversebits(int b) {
 
 long walktileoffset(long spicstart, int pic, int t) { return spicstart + 256L * pic + 16L * t; }
 
-int walkvehiclepic(int first, int second) { return first == 0xC6 ? second + 1 : 0; }
+// ADD A,n adds in the 8-bit register, so 0xFF wraps to picture 0 as in the game.
+int walkvehiclepic(int first, int second) { return first == 0xC6 ? (second + 1) & 0xFF : 0; }
 
 WalkPick walkpickstart(int tilebyte) { return {(tilebyte >> 2) & 3, tilebyte & 3, (tilebyte >> 5) & 1}; }
 

@@ -40,7 +40,8 @@ int reversebits(int b);
 // The file offset of tile index t of small picture pic.
 long walktileoffset(long spicstart, int pic, int t);
 // The vehicle preview picture from the two bytes at the vehicle-picture
-// site: the second + 1 after the instruction ADD A,n (0xC6), else 0.
+// site: the second + 1 after the instruction ADD A,n (0xC6), else 0. The sum
+// is taken in 8 bits, as the game's register holds it (0xFF gives 0).
 int walkvehiclepic(int first, int second);
 
 // The tile picker's cursor: row and column 0..3 in a block, half 0 (plain,

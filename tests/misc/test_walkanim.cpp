@@ -306,23 +306,44 @@ TEST_F(WalkAnim, PickerUsesTheShownPicture) {
     EXPECT_TRUE(showstile(shot("v.bmp"), tile(5, 6), 48 + 24 * 2, 144, false, colour(g.panelcolour)));
 }
 
-// With the vehicle-picture key at 0 the site is never read: offset 0 holds
-// the instruction, and still the vehicle preview picture is 0.
+// The vehicle preview picture from the code site. With the key at 0 the
+// site is never read: offset 0 holds the instruction, and still the picture
+// is 0. The sum is taken in 8 bits as the game does (0xFF gives 0), and a
+// site running past the image's end is not read.
 class WalkAnimNoVehicleSite : public ScreenTest {};
 
 TEST_F(WalkAnimNoVehicleSite, VehiclePictureIsZero) {
-    writefile(dir.file("fconfig.txt"), std::string("formatfile=w.txt\n"));
-    writefile(dir.file("w.txt"), std::string("walktiles=0x900\n"));
-    ASSERT_EQ(readconfig(), 0);
-    ASSERT_EQ(g.mcvehicpic, 0);
-    wirescreens();
-    TestImage img = walktilesimage();
-    img.put(0, 0xC6);
-    img.put(1, 0x09);
-    loadimage(img);
-    runscreen("key Down 4\nkey Z\nkey C\n" + shotline("v.bmp") + "key Esc\nkey Esc\n", [] { return miscmenu(); });
-    EXPECT_TRUE(showstext(shot("v.bmp"), "00", 232, 48, g.fieldtextcolour));
-    EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+    struct Case {
+        const char* key;   // the format line of the site, "" for none
+        long site;
+        int first, second;
+        const char* shown;
+        int pic;   // the picture page 2 previews
+    };
+    const Case cases[] = {
+        {"", 0, 0xC6, 0x09, "00", 0},
+        {"mcvehicpic=0x790\n", 0x790, 0xC6, 0xFF, "00", 0},
+        {"mcvehicpic=0x1FFFE\n", 0x1FFFE, 0xC6, 0x06, "07", 7},
+        {"mcvehicpic=0x1FFFF\n", 0x1FFFF, 0xC6, -1, "00", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        writefile(dir.file("fconfig.txt"), std::string("formatfile=w.txt\n"));
+        writefile(dir.file("w.txt"), std::string("walktiles=0x900\n") + c.key);
+        ASSERT_EQ(readconfig(), 0);
+        ASSERT_EQ(g.mcvehicpic, c.site);
+        wirescreens();
+        TestImage img = walktilesimage();
+        img.put(c.site, c.first);
+        if (c.second >= 0) img.put(c.site + 1, c.second);
+        loadimage(img);
+        runscreen("key Down 4\nkey Z\nkey C\n" + shotline("v.bmp") + "key Esc\nkey Esc\n", [] { return miscmenu(); });
+        const platform::GridData v = shot("v.bmp");
+        EXPECT_TRUE(showstext(v, c.shown, 232, 48, g.fieldtextcolour));
+        // S1's TL byte 0x40 is tile 0, drawn plain.
+        EXPECT_TRUE(showstile(v, bytesat(img, g.spicpos + 256L * c.pic, 16), 64, 96, false, colour(g.panelcolour)));
+        EXPECT_EQ(diffs(workingcopy(), img.bytes), "");
+    }
 }
 
 // Without walktiles in the format file: the notice, result 1, nothing read or written.
@@ -344,31 +365,58 @@ TEST_F(WalkAnimNotGiven, CannotEdit) {
 
 namespace {
 
-// A table whose key points at the image's last two bytes: the records are
-// read and written where the key points, and the working copy keeps its
-// length (what lies past the end is neither read nor written).
+// A table whose key points at the image's last bytes: the records are shown
+// where the key points (what lies past the end shows 0 and is not read), and
+// a record that does not lie whole inside the image is refused with a notice
+// before the picker or the toggle acts, so nothing is written in part and the
+// image does not count as edited. A record ending on the last byte is edited.
 class WalkAnimAtTheEnd : public ScreenTest {};
 
-TEST_F(WalkAnimAtTheEnd, KeepsTheImageLength) {
-    writefile(dir.file("fconfig.txt"), std::string("formatfile=w.txt\n"));
-    writefile(dir.file("w.txt"), std::string("walktiles=0x1FFFE\n"));
-    ASSERT_EQ(readconfig(), 0);
-    wirescreens();
-    TestImage img = walktilesimage();
-    img.put(0x1FFFE, 0x07);
-    img.put(0x1FFFF, 0x29);
-    loadimage(img);
-    runscreen("key Down 4\nkey Z\n" + shotline("e.bmp") + "key Right\nkey Z\nclick 50 130\nkey Down\nkey Z\nkey Esc\n"
-              "key Esc\nkey Esc\n",
-              [] { return miscmenu(); });
-    EXPECT_TRUE(showstext(shot("e.bmp"), "07", 140, 100, g.fieldtextcolour));
-    EXPECT_TRUE(showstext(shot("e.bmp"), "29", 172, 100, g.fieldtextcolour));
-    EXPECT_TRUE(showstext(shot("e.bmp"), "00", 204, 100, g.fieldtextcolour));   // past the end
-    TestImage want = img;
-    want.put(0x1FFFF, 0x00);
-    EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
-    EXPECT_EQ(workingcopy().size(), img.bytes.size());
-    EXPECT_TRUE(consolehas("past the end of the image"));
+TEST_F(WalkAnimAtTheEnd, RecordsPastTheEndAreRefused) {
+    struct Case {
+        const char* key;
+        const char* input;
+        Writes writes;   // none: the notice
+    };
+    const Case cases[] = {
+        {"walktiles=0x1FFFE\n", "key Right\nkey Z\n", {}},           // S1 TR: its byte lies inside, the record does not
+        {"walktiles=0x1FFFE\n", "key Z\n", {}},                       // S1 TL
+        {"walktiles=0x1FFFE\n", "key Down\nkey Z\n", {}},            // S2, wholly past the end
+        {"walktiles=0x1FFFE\n", "key C 2\nkey Left\nkey Z\n", {}},  // Rev on page 3
+        {"walktiles=0x1FFFC\n", "key Right\nkey Z\nclick 50 130\n", {{0x1FFFD, 0x00}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + c.input);
+        platform::clearConsoleLines();
+        writefile(dir.file("fconfig.txt"), std::string("formatfile=w.txt\n"));
+        writefile(dir.file("w.txt"), std::string(c.key));
+        ASSERT_EQ(readconfig(), 0);
+        wirescreens();
+        TestImage img = walktilesimage();
+        img.put(0x1FFFC, 0x0B);
+        img.put(0x1FFFD, 0x0C);
+        img.put(0x1FFFE, 0x07);
+        img.put(0x1FFFF, 0x29);
+        loadimage(img);
+        const bool refused = c.writes.empty();
+        runscreen("key Down 4\nkey Z\n" + shotline("e.bmp") + c.input + (refused ? shotline("n.bmp") + "key Enter\n" : "") +
+                      "key Esc\nkey Esc\n",
+                  [] { return miscmenu(); });
+        TestImage want = img;
+        for (auto [at, b] : c.writes) want.put(at, b);
+        EXPECT_EQ(diffs(workingcopy(), want.bytes), "");
+        EXPECT_EQ(workingcopy().size(), img.bytes.size());
+        EXPECT_EQ(g.editedflag, refused ? 0 : 1);
+        EXPECT_EQ(consolehas("does not fit the image; nothing written"), refused);
+        EXPECT_FALSE(consolehas("past the end of the image"));
+        if (refused) {
+            EXPECT_TRUE(showsdialog(shot("n.bmp"), "This row lies ", "past the image", 88, 88));
+            const platform::GridData e = shot("e.bmp");
+            EXPECT_TRUE(showstext(e, "07", 140, 100, g.fieldtextcolour));
+            EXPECT_TRUE(showstext(e, "29", 172, 100, g.fieldtextcolour));
+            EXPECT_TRUE(showstext(e, "00", 204, 100, g.fieldtextcolour));   // past the end
+        }
+    }
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST(WalkTiles, TileAndVehiclePicture) {
     EXPECT_EQ(walktileoffset(0x6000, 5, 19), 0x6000 + 5 * 256 + 304);
     EXPECT_EQ(walkvehiclepic(0xC6, 0x04), 5);
     EXPECT_EQ(walkvehiclepic(0xC6, 0x00), 1);
+    EXPECT_EQ(walkvehiclepic(0xC6, 0x1E), 0x1F);
+    EXPECT_EQ(walkvehiclepic(0xC6, 0xFF), 0);   // the 8-bit sum wraps as in the game
     EXPECT_EQ(walkvehiclepic(0xC5, 0x04), 0);
     EXPECT_EQ(walkvehiclepic(0x00, 0x00), 0);
 }
