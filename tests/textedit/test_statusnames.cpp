@@ -33,7 +33,7 @@ std::string typed(const std::string& text) { return "key Tab\ntype " + text + "\
 std::string namebytes(const std::string& text) {
     std::string b;
     for (char ch : text) b += char(qvtest::keyedcode(ch));
-    return b + std::string(8 - text.size(), char(0xFF));
+    return b + std::string(8 - text.size(), char(g.space));
 }
 
 class StatusNames : public qvtest::ThroughMenusTest {
@@ -45,12 +45,13 @@ protected:
         img = qvtest::nametablesimage();
     }
     // The screen's keys and clicks after opening it from the text menu; the
-    // screen itself is left by the keys given, the text menu by Esc.
-    void edit(std::string keys) {
+    // screen itself is left by the keys given, the text menu by Esc unless
+    // the window closed.
+    void edit(std::string keys, bool closed = false) {
         loadimage(img);
         qvtest::placeshot(keys, "SHOT", dir.file("status.bmp"));
         qvtest::placeshot(keys, "AFTER", dir.file("after.bmp"));
-        runscreen(statusentry + keys + "key Esc\n", [] {
+        runscreen(statusentry + keys + (closed ? "" : "key Esc\n"), [] {
             textmenu();
             return 0;
         });
@@ -110,13 +111,22 @@ TEST_F(StatusNames, ConfirmedNameWritesItsEightBytes) {
     EXPECT_EQ(qvtest::statusnamepos(7), 0x17FC0);
 }
 
+// The padding is the format's space byte, whatever it is.
+TEST_F(StatusNames, ShortNameIsPaddedWithTheSpaceByte) {
+    configure(std::string(qvtest::nametablesformat) + "space=0x7F\n");
+    edit("key Z\n" + typed("Ash") + "key Esc\n");
+    EXPECT_EQ(qvtest::diffs(workingcopy(), with(0, namebytes("Ash"))), "");
+    EXPECT_EQ(std::string(namebytes("Ash"), 3), std::string(5, '\x7F'));
+}
+
 // A cancelled entry, a blank name not confirmed, clicks between the boxes,
 // above the first and below the last, and the Exit button's corners write
-// nothing.
+// nothing; so does closing the window, which leaves every screen.
 TEST_F(StatusNames, NothingConfirmedWritesNothing) {
     struct Case {
         const char* what;
         std::string keys;
+        bool closed = false;
     };
     const Case cases[] = {
         {"Esc in the name entry", "key Z\ntype Abc\nkey Esc\nkey Esc\n"},
@@ -126,9 +136,11 @@ TEST_F(StatusNames, NothingConfirmedWritesNothing) {
         {"above the first and below the last box", "click 150 55\nclick 150 242\nclick 150 247\nclick 150 248\nkey Esc\n"},
         {"the Exit button's top-left corner", "click 104 32\n"},
         {"the Exit button's bottom-right corner", "click 183 47\n"},
+        {"the window closed in the name entry", "key Z\ntype Abc\nclose\n", true},
+        {"the window closed on the names", "key Down 3\nclose\n", true},
     };
     for (const Case& c : cases) {
-        edit(c.keys);
+        edit(c.keys, c.closed);
         EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "") << c.what;
         EXPECT_EQ(g.editedflag, 0) << c.what;
     }
