@@ -118,7 +118,7 @@ TEST_F(BossFights, ClicksEditTheFieldsOnly) {
         std::vector<CodeRun> want;
     } cases[] = {
         {"a picture field", "click 40 144\nkey Down\nkey Z\n", {{0x80D, "05"}}},
-        {"its left and bottom edge", "click 32 153\nkey Z\n", {{0x80D, "04"}}},
+        {"its left and bottom edge", "click 32 153\nkey Down\nkey Z\n", {{0x80D, "05"}}},
         {"the type 1 field", "click 200 96\ntype 7\nkey Enter\n", {{0x824, "07"}}},
         {"the type 2 field's right edge", "click 223 112\ntype 7\nkey Enter\n", {{0x820, "07"}}},
         {"a music field", "click 192 208\ntype 7\nkey Enter\n", {{music(2), "07"}}},
