@@ -7,6 +7,7 @@
 #include "frame/editmenu.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "misc/bossfights.h"
 #include "tests/fixtures/bossfights.h"
 #include "tests/fixtures/codesites.h"
 #include "tests/fixtures/screen.h"
@@ -117,7 +118,7 @@ TEST_F(BossFights, ClicksEditTheFieldsOnly) {
         std::vector<CodeRun> want;
     } cases[] = {
         {"a picture field", "click 40 144\nkey Down\nkey Z\n", {{0x80D, "05"}}},
-        {"its left and bottom edge", "click 32 153\nkey Z\n", {{0x80D, "04"}}},
+        {"its left and bottom edge", "click 32 153\nkey Down\nkey Z\n", {{0x80D, "05"}}},
         {"the type 1 field", "click 200 96\ntype 7\nkey Enter\n", {{0x824, "07"}}},
         {"the type 2 field's right edge", "click 223 112\ntype 7\nkey Enter\n", {{0x820, "07"}}},
         {"a music field", "click 192 208\ntype 7\nkey Enter\n", {{music(2), "07"}}},
@@ -187,6 +188,31 @@ TEST_F(BossFights, WhatTheScreenShows) {
     EXPECT_TRUE(showstext(b, "03", 200, 96, g.fieldtextcolour));
     EXPECT_TRUE(showsglyph(b, '?', 216, 96, g.warningcolour));
     EXPECT_EQ(changed({{0x824, "03"}}), "");
+}
+
+TEST_F(BossFights, ItReturns0WhenLeftAnd1WhenTheCodeIsNotRecognised) {
+    const struct {
+        const char* what;
+        long k;
+        long changed;   // a compared byte turned, or -1
+        std::string input;
+        int result;
+    } cases[] = {
+        {"Esc", bossk, -1, "key Esc\n", 0},
+        {"the Exit button", bossk, -1, "click 111 71\n", 0},
+        {"the window closed", bossk, -1, "close\n", 0},
+        {"a compared byte changed", bossk, 0x81F, "key Z\n", 1},
+        {"key 0", 0, -1, "key Z\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.mcfgttypes = c.k;
+        TestImage t = img;
+        if (c.changed >= 0) t.put(c.changed, t.at(c.changed) ^ 0x01);
+        loadimage(t);
+        EXPECT_EQ(runscreen(c.input, [] { return bossfights(); }), c.result);
+        EXPECT_EQ(changed({}, t), "");
+    }
 }
 
 TEST_F(BossFights, ADisplacementToNoTypeCodeShowsAQuestionMarkAndTheRowStaysEditable) {
