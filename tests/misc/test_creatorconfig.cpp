@@ -210,6 +210,9 @@ TEST_F(CreatorConfig, TheRowsShowTheSitesAndTheCreatorsMoves) {
     EXPECT_TRUE(showstext(b, "?", 168, 86, g.warningcolour));
     EXPECT_TRUE(plain(b, 192, 78, 263, 95, g.panelcolour));
     expectmoves(b, 40);
+    for (int i = 0; i < 8; ++i)   // the rows without a move keep their thresholds
+        EXPECT_TRUE(showstext(b, rightjustified(creatorthresholds[size_t(i)], 5), 152, thresholdy(i), g.fieldtextcolour))
+            << i;
 
     // Encounter 07 is led by character 22, of three moves: the flare names its move 2.
     run("key Z\nkey Down 3\nkey Z\nkey Z\n" + shotline("c.bmp"));
@@ -290,6 +293,23 @@ TEST_F(CreatorConfig, UnrecognisedSitesShowQuestionMarksAndTheNotice) {
     EXPECT_TRUE(showstext(u, "04", 152, 48, g.fieldtextcolour));   // the encounter still stands
     EXPECT_TRUE(showsdialog(shot("r.bmp"), " Unrecognised ", " code in ROM  ", 88, 92));
     EXPECT_TRUE(showsdialog(shot("f.bmp"), " Unrecognised ", " code in ROM  ", 88, 92));
+}
+
+// A threshold table reaching past the end of the image is neither shown nor
+// written: grey fields, and an edit gives the notice.
+TEST_F(CreatorConfig, ThresholdsPastTheEndOfTheImage) {
+    g.creahpvals = long(img.bytes.size()) - 8;
+    run(shotline("t.bmp") + "key Down 3\nkey Z\n" + shotline("n.bmp") + "key Z\nclick 150 251\n" + shotline("c.bmp") +
+        "key Z\n");
+    EXPECT_EQ(changed({}), "");
+    EXPECT_EQ(g.editedflag, 0);
+    const platform::GridData t = shot("t.bmp");
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(showstext(t, "?????", 152, thresholdy(i), g.fieldtextcolour)) << i;
+        EXPECT_EQ(t.at(144, thresholdy(i) - 2), colour(g.nafieldcolour)) << i;
+    }
+    EXPECT_TRUE(showsdialog(shot("n.bmp"), " Unrecognised ", " code in ROM  ", 88, 92));
+    EXPECT_TRUE(showsdialog(shot("c.bmp"), " Unrecognised ", " code in ROM  ", 88, 92));
 }
 
 TEST_F(CreatorConfig, AnEncounterOfNoLeadShowsCharacterZero) {
