@@ -225,6 +225,28 @@ TEST_F(RuneTables, TheBuiltInMatrixReturnsAtOnce) {
     }
 }
 
+// With its switch off an entry is drawn disabled and Z on it opens nothing,
+// although the font matrix gives its table codes: the text menu stays.
+TEST_F(RuneTables, ASwitchOffKeepsItsTableShut) {
+    struct Case {
+        const char* off;
+        std::string entry;
+        const char* label;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"usesdte=0\n", dualtilesentry, "Dual tiles", 44, 172},
+        {"usessuper=0\n", superscriptentry, "Superscript", 40, 196},
+        {"useshvt=0\n", qvtest::hearttilesentry, "Heart tiles", 160, 196},
+    };
+    for (const Case& c : cases) {
+        begin(std::string(qvtest::runetablesformat) + c.off);
+        const std::vector<uint8_t> got = visit(c.entry + shot("menu.bmp"), "");
+        EXPECT_EQ(qvtest::diffs(got, img.bytes), "") << c.off;
+        EXPECT_TRUE(showstext(shotof("menu.bmp"), c.label, c.x, c.y, g.disabledtextcolour)) << c.off;
+    }
+}
+
 // More keys and clicks of mode 0: Left back to Tile1, Enter as Z, the
 // scroll bars' clicks (the hand keeps its row, the page moves one code).
 TEST_F(RuneTables, KeysAndScrollBarsOfTheDualTileList) {
