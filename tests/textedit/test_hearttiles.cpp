@@ -5,10 +5,12 @@
 
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tests/fixtures/encounters.h"
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/runetables.h"
 #include "tests/fixtures/screen.h"
 #include "tests/textedit/runethroughmenus.h"
+#include "textedit/hearttiles.h"
 
 namespace {
 
@@ -120,6 +122,89 @@ TEST_F(HeartTiles, TheListStartsAtTheBase) {
     want.put(g.heartvtpos, 0x88);
     EXPECT_EQ(qvtest::diffs(got, want.bytes), "");
     EXPECT_TRUE(showstext(shotof("top.bmp"), "42", 108, rowy(0), g.indextextcolour));
+}
+
+// With heartbase 0x48 six codes are listed: Down moves the hand onto the
+// empty rows below them, where Z and a click do nothing; those rows show
+// nothing.
+TEST_F(HeartTiles, EmptyRowsBelowAShortListDoNothing) {
+    begin(std::string(qvtest::runetablesformat) + "heartbase=0x48\n");
+    const std::vector<uint8_t> got = visit(hearttilesentry, "key Down 8\nkey Z\nkey Enter\n" + shot("short.bmp") +
+                                                                "click 140 " + std::to_string(64 + 16 * 7) +
+                                                                "\nkey Esc\n");
+    EXPECT_EQ(qvtest::diffs(got, img.bytes), "");
+    platform::GridData s = shotof("short.bmp");
+    EXPECT_TRUE(showstext(s, "4D", 108, rowy(5), g.indextextcolour));
+    // 0x4D's tile is the table's sixth byte from the new base: the one the
+    // fixture stored for 0x45.
+    EXPECT_TRUE(showstext(s, hexdigits(qvtest::heartbyte(0x45), 2), 140, rowy(5), g.fieldtextcolour));
+    for (int y = rowy(6); y <= 239; ++y) {
+        for (int x = 100; x <= 123; ++x) ASSERT_EQ(s.at(x, y), palettecolour(g.indexcolour)) << x << " " << y;
+        for (int x = 140; x <= 164; ++x) ASSERT_EQ(s.at(x, y), palettecolour(g.fieldcolour)) << x << " " << y;
+    }
+}
+
+// The screen by itself: its picture, the hand, and its end.
+class HeartScreen : public qvtest::ScreenTest {
+protected:
+    TestImage img;
+    void SetUp() override {
+        ScreenTest::SetUp();
+        ASSERT_TRUE(qvtest::readruneformat(dir));
+        img = qvtest::runetablesimage();
+        loadimage(img);
+    }
+    void run(const std::string& keys) {
+        runscreen(keys, [] {
+            editheartiles();
+            return 0;
+        });
+    }
+};
+
+TEST_F(HeartScreen, ThePicture) {
+    run("key Down 4\nkey Esc\n");
+    platform::GridData s = qvtest::shown();
+    EXPECT_EQ(s.at(84, 16), colour(g.panelcolour));
+    EXPECT_EQ(s.at(203, 255), colour(g.panelcolour));
+    EXPECT_EQ(s.at(83, 16), colour(g.backgroundcolour));
+    EXPECT_EQ(s.at(204, 255), colour(g.backgroundcolour));
+    EXPECT_EQ(s.at(100, 32), colour(g.buttoncolour));
+    EXPECT_EQ(s.at(187, 47), colour(g.buttoncolour));
+    EXPECT_TRUE(showstext(s, "   Exit    ", 104, 36, g.buttontextcolour));
+    EXPECT_EQ(s.at(100, 64), colour(g.indexcolour));
+    EXPECT_EQ(s.at(131, 239), colour(g.indexcolour));
+    EXPECT_EQ(s.at(132, 64), colour(g.fieldcolour));
+    EXPECT_EQ(s.at(164, 239), colour(g.fieldcolour));
+    EXPECT_EQ(s.at(165, 239), colour(g.panelcolour));
+    // At s = 0 only the scroll-down bar shows, across the whole index column.
+    EXPECT_EQ(s.at(100, 56), colour(g.panelcolour));
+    EXPECT_EQ(s.at(100, 240), colour(g.scrollcolour));
+    EXPECT_EQ(s.at(131, 247), colour(g.scrollcolour));
+    EXPECT_TRUE(qvtest::showsglyph(s, g.downglyph, 112, 240, g.scrollarrowcolour));
+    for (int k = 0; k < 11; ++k) {
+        int t = qvtest::heartbyte(0x40 + k);
+        EXPECT_TRUE(qvtest::sameblock(g.displaygrid, 180, rowy(k), g.glyphcachegrid, 8 * (t % 16), 8 * (t / 16)))
+            << k;
+    }
+    EXPECT_TRUE(showstext(s, " arrows:move  Z:edit  LMB:select", 0, 272, g.helplinetextcolour));
+    EXPECT_TRUE(showstext(s, " esc:cancel", 0, 280, g.helplinetextcolour));
+    EXPECT_EQ(s.at(287, 287), colour(g.helplinecolour));
+    EXPECT_TRUE(qvtest::showshand(124, rowy(4)));
+}
+
+// Esc, the Exit button's corners and the window's close leave, writing
+// nothing; with the built-in heartbase moved past every "f" code the screen
+// returns at once without drawing the font.
+TEST_F(HeartScreen, Leaving) {
+    for (const char* leave : {"key Esc\n", "click 100 32\n", "click 187 47\n", "close\n"}) run(leave);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+
+    g.heartbase = 0x4E;
+    g.glyphcachevalid = 0;
+    run("");
+    EXPECT_EQ(g.glyphcachevalid, 0);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include "frame/textformat.h"
 #include "frame/values.h"
+#include "tests/fixtures/encounters.h"
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/runetables.h"
 #include "tests/fixtures/screen.h"
 #include "tests/textedit/runethroughmenus.h"
+#include "textedit/runetables.h"
 
 namespace {
 
@@ -221,6 +223,161 @@ TEST_F(RuneTables, TheBuiltInMatrixReturnsAtOnce) {
         EXPECT_TRUE(showstext(s, "Dual tiles", 44, 172, g.buttontextcolour)) << name;
         EXPECT_TRUE(showstext(s, "Superscript", 40, 196, g.buttontextcolour)) << name;
     }
+}
+
+// With its switch off an entry is drawn disabled and Z on it opens nothing,
+// although the font matrix gives its table codes: the text menu stays.
+TEST_F(RuneTables, ASwitchOffKeepsItsTableShut) {
+    struct Case {
+        const char* off;
+        std::string entry;
+        const char* label;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"usesdte=0\n", dualtilesentry, "Dual tiles", 44, 172},
+        {"usessuper=0\n", superscriptentry, "Superscript", 40, 196},
+        {"useshvt=0\n", qvtest::hearttilesentry, "Heart tiles", 160, 196},
+    };
+    for (const Case& c : cases) {
+        begin(std::string(qvtest::runetablesformat) + c.off);
+        const std::vector<uint8_t> got = visit(c.entry + shot("menu.bmp"), "");
+        EXPECT_EQ(qvtest::diffs(got, img.bytes), "") << c.off;
+        EXPECT_TRUE(showstext(shotof("menu.bmp"), c.label, c.x, c.y, g.disabledtextcolour)) << c.off;
+    }
+}
+
+// More keys and clicks of mode 0: Left back to Tile1, Enter as Z, the
+// scroll bars' clicks (the hand keeps its row, the page moves one code).
+TEST_F(RuneTables, KeysAndScrollBarsOfTheDualTileList) {
+    struct Case {
+        const char* keys;
+        long at;
+    };
+    const Case cases[] = {
+        {"key Right\nkey Left\nkey Z\n", 0x14E40},
+        {"key Right\nkey Right\nkey Enter\n", 0x14E41},
+        {"click 64 240\nclick 111 247\nkey Z\n", 0x14E44},                 // s = 2: row 0 is 0x52
+        {"click 80 244\nclick 80 244\nclick 80 60\nkey Z\n", 0x14E42},    // s = 1
+        {"click 80 60\nkey Z\n", 0x14E40},                                 // s = 0 stays
+        {"key Down 10\nkey Down\nkey Up 11\nkey Up\nkey Z\n", 0x14E40},  // down a page and back
+    };
+    for (const Case& c : cases) {
+        begin();
+        const std::vector<uint8_t> got = visit(dualtilesentry, std::string(c.keys) + clickrune(0xD7) + "key Esc\n");
+        TestImage want = img;
+        want.put(c.at, 0xD7);
+        EXPECT_EQ(qvtest::diffs(got, want.bytes), "") << c.keys;
+    }
+}
+
+// With handakuonbase 0x7C the screen lists five codes (0x4E, 0x7C..0x7F):
+// Down moves the hand onto the empty rows below them, where Z, X and a
+// click do nothing; those rows show nothing.
+TEST_F(RuneTables, EmptyRowsBelowAShortListDoNothing) {
+    begin(std::string(qvtest::runetablesformat) + "handakuonbase=0x7C\n");
+    const std::vector<uint8_t> got =
+        visit(superscriptentry, "key Down 7\nkey Z\nkey X\nkey Right\nkey Z\n" + shot("short.bmp") +
+                                    "click 100 " + std::to_string(64 + 16 * 6) + "\nclick 190 " +
+                                    std::to_string(68 + 16 * 8) + "\nkey Esc\n");
+    EXPECT_EQ(qvtest::diffs(got, img.bytes), "");
+    platform::GridData s = shotof("short.bmp");
+    // 0x7F's entry is the fourth of the lists from the new base: the bytes the
+    // fixture stored for 0x79.
+    expectrow(s, 4, 0x7F, qvtest::menubase(0x79), qvtest::speechbase(0x79));
+    for (int x = 64; x <= 111; ++x)
+        for (int y = rowy(5) - 2; y <= 239; ++y)
+            ASSERT_EQ(s.at(x, y), palettecolour(x < 88 ? g.indexcolour : g.listcolour)) << x << " " << y;
+    EXPECT_EQ(s.at(126, rowy(5)), palettecolour(g.panelcolour));   // no field boxes
+    EXPECT_EQ(s.at(64, 240), palettecolour(g.panelcolour));        // nothing to scroll to
+}
+
+// The screen by itself: its picture, the hand, and what it hands back.
+class RuneScreen : public qvtest::ScreenTest {
+protected:
+    TestImage img;
+    void SetUp() override {
+        ScreenTest::SetUp();
+        ASSERT_TRUE(qvtest::readruneformat(dir));
+        img = qvtest::runetablesimage();
+        loadimage(img);
+    }
+    // The 8 x 8 block at (x, y) of the display is text tile t from the glyph cache.
+    bool showstile(int t, int x, int y) const {
+        return qvtest::sameblock(g.displaygrid, x, y, g.glyphcachegrid, 8 * (t % 16), 8 * (t / 16));
+    }
+};
+
+TEST_F(RuneScreen, ThePicture) {
+    struct Case {
+        int mode;
+        const char *a, *b;
+        int codetile, tilea, tileb;   // row 0: the tile in the code column and the two tiles
+        bool down;                    // more codes than a page
+    };
+    const Case cases[] = {
+        {0, "Tile1", "Tile2", 0x80, 0x80, 0xA0, true},   // code 0x50, its pair drawn at 92 and 100 too
+        {1, "ListA", "ListB", 0x9A, 0x9A, 0xBA, false},   // code 0x4E: menu 9A, speech 3A drawn as BA
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runscreen("key Down 2\nkey Right\nkey Esc\n", [&] { return editrunetables(c.mode); }), 0);
+        platform::GridData s = qvtest::shown();
+        EXPECT_EQ(s.at(48, 16), colour(g.panelcolour));
+        EXPECT_EQ(s.at(239, 255), colour(g.panelcolour));
+        EXPECT_EQ(s.at(47, 16), colour(g.backgroundcolour));
+        EXPECT_EQ(s.at(240, 256), colour(g.backgroundcolour));
+        EXPECT_EQ(s.at(64, 32), colour(g.buttoncolour));
+        EXPECT_EQ(s.at(143, 47), colour(g.buttoncolour));
+        EXPECT_EQ(s.at(144, 47), colour(g.panelcolour));
+        EXPECT_TRUE(qvtest::showstext(s, "   Exit   ", 64, 36, g.buttontextcolour));
+        EXPECT_TRUE(qvtest::showstext(s, c.a, 128, 56, g.paneltextcolour));
+        EXPECT_TRUE(qvtest::showstext(s, c.b, 184, 56, g.paneltextcolour));
+        EXPECT_EQ(s.at(64, 64), colour(g.indexcolour));
+        EXPECT_EQ(s.at(87, 239), colour(g.indexcolour));
+        EXPECT_EQ(s.at(88, 239), colour(g.listcolour));
+        EXPECT_EQ(s.at(111, 64), colour(g.listcolour));
+        // At s = 0 no scroll-up bar; the scroll-down bar while s + 11 <= the
+        // last item (80 dual-tile codes; 11 marked ones fill the page).
+        EXPECT_EQ(s.at(64, 56), colour(g.panelcolour));
+        EXPECT_EQ(s.at(64, 240), colour(c.down ? g.scrollcolour : g.panelcolour)) << c.mode;
+        EXPECT_EQ(s.at(111, 247), colour(c.down ? g.scrollcolour : g.panelcolour)) << c.mode;
+        EXPECT_EQ(qvtest::showsglyph(s, g.downglyph, 84, 240, g.scrollarrowcolour), c.down) << c.mode;
+        EXPECT_EQ(s.at(126, 70), colour(g.fieldcolour));
+        EXPECT_EQ(s.at(145, 81), colour(g.fieldcolour));
+        EXPECT_EQ(s.at(182, 70), colour(g.fieldcolour));
+        EXPECT_EQ(s.at(201, 81), colour(g.fieldcolour));
+        EXPECT_TRUE(showstile(c.codetile, 92, 72)) << c.mode;
+        EXPECT_TRUE(showstile(c.tilea, 160, 72)) << c.mode;
+        EXPECT_TRUE(showstile(c.tileb, 216, 72)) << c.mode;
+        if (c.mode == 0) {
+            EXPECT_TRUE(showstile(0xA0, 100, 72));
+        }
+        EXPECT_TRUE(qvtest::showstext(s, " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour));
+        EXPECT_TRUE(qvtest::showstext(s, " esc:cancel", 0, 280, g.helplinetextcolour));
+        EXPECT_EQ(s.at(287, 287), colour(g.helplinecolour));
+        EXPECT_TRUE(qvtest::showshand(112 + 56, 72 + 16 * 2)) << c.mode;
+    }
+}
+
+// 0 on leaving by Esc, the Exit button or the window's close, writing
+// nothing.
+TEST_F(RuneScreen, LeavingGivesZero) {
+    for (const char* leave : {"key Esc\n", "click 64 32\n", "click 143 47\n", "close\n"})
+        for (int mode : {0, 1}) EXPECT_EQ(runscreen(leave, [&] { return editrunetables(mode); }), 0) << leave;
+    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+    EXPECT_EQ(g.editedflag, 0);
+}
+
+// With the built-in font matrix no code has a dual-tile or marked kind: 1 at
+// once, nothing drawn (not even the glyph cache) and nothing written.
+class RuneScreenBuiltIn : public qvtest::ScreenTest {};
+
+TEST_F(RuneScreenBuiltIn, NoCodeGivesOneAtOnce) {
+    const TestImage img = qvtest::runetablesimage();
+    loadimage(img);
+    for (int mode : {0, 1, 2}) EXPECT_EQ(runscreen("", [&] { return editrunetables(mode); }), 1) << mode;
+    EXPECT_EQ(g.glyphcachevalid, 0);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
 }
 
 }  // namespace
