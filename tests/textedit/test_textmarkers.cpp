@@ -11,6 +11,7 @@
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/texts.h"
 #include "tests/harness.h"
+#include "tests/textedit/handshot.h"
 #include "text/gametext.h"
 #include "textedit/textmarkers.h"
 
@@ -61,7 +62,8 @@ protected:
 TEST_F(TextMarkersTest, PopupOnTheLastRowScrollsByKeys) {
     stack(6, 0xB500);
     EXPECT_EQ(advanced("key Tab\ntype B4F5\nkey Enter\nkey Right\nkey Down 11\nkey Z\n" + shotline("first.bmp") +
-                       "key Down 5\n" + shotline("last.bmp") + "key Down\nkey Z\n"
+                       "key Down 5\n" + shotline("last.bmp") + "key Up 4\n" + shotline("up.bmp") +
+                       "key Down 4\nkey Down\nkey Z\n"
                        "key Tab\ntype B510\nkey Enter\nkey Z\nkey Esc\n"),
               0);
     const int y = 192;
@@ -75,6 +77,11 @@ TEST_F(TextMarkersTest, PopupOnTheLastRowScrollsByKeys) {
     EXPECT_TRUE(showsnames(s, y, {"fight 02", "fight 03", "fight 04", "fight 05"}));
     EXPECT_TRUE(hasstrip(s, y + 8));
     EXPECT_FALSE(hasstrip(s, y + 80));
+    // Up runs to the first row, then scrolls the list back by one.
+    s = shot("up.bmp");
+    EXPECT_TRUE(showsnames(s, y, {"fight 01", "fight 02", "fight 03", "fight 04"}));
+    EXPECT_TRUE(hasstrip(s, y + 8));
+    EXPECT_TRUE(hasstrip(s, y + 80));
     TestImage want = img;
     want.put(g.ftextaddr + 10, 0x10);
     EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
@@ -117,6 +124,28 @@ TEST_F(TextMarkersTest, PopupClicksAndRowsWithoutNames) {
     s = shot("empty.bmp");
     EXPECT_TRUE(showsnames(s, y, {"fight 00", "fight 01"}));
     EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+}
+
+// The item flag is the text kind the bytes are drawn and picked with: a heart
+// code shows the checker as speech text (Item texts) and its tile as menu
+// text (Advanced), in the byte column and in the picker that Z opens.
+TEST_F(TextMarkersTest, TheItemFlagDrawsAndPicksAsSpeech) {
+    const long at = qvtest::itemA + 6;
+    img.put(at, 0x45);
+    for (int item : {1, 0}) {
+        loadimage(img);
+        predrawfont();
+        EXPECT_EQ(runscreen("key Tab\ntype " + hexdigits(int(at), 5) + "\nkey Enter\n" + shotline("row.bmp") + "key Z\n" +
+                                shotline("picker.bmp") + "key Esc\nkey Esc\n",
+                            [item] { return edittextmarkers(int(qvtest::cheststart), int(qvtest::chestend), item); }),
+                  0);
+        const bool checker = item == 1;
+        EXPECT_EQ(qvtest::showsglyph(shot("row.bmp"), g.checkerglyph, 112, texty(0), g.fieldtextcolour), checker) << item;
+        platform::GridData s = shot("picker.bmp");
+        EXPECT_EQ(qvtest::showsglyph(s, g.checkerglyph, 16 + 16 * 5, 16 + 16 * 4, g.fieldtextcolour), checker) << item;
+        EXPECT_TRUE(qvtest::showshandin(s, 16 * 5, 16 + 16 * 4)) << item;   // the picker opens on the byte
+        EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "") << item;
+    }
 }
 
 // The window closed in the popup leaves the whole editor, writing nothing.
