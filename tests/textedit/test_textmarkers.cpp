@@ -198,7 +198,8 @@ TEST_F(TextMarkersTest, ButtonsStripsAndTheMarkerColumn) {
                        shotline("scrolled.bmp") + "click 150 20\ntype B501\nkey Enter\n" +
                        "click 200 " + std::to_string(texty(0)) + "\n" + shotline("moving.bmp") +
                        "click 200 " + std::to_string(texty(0)) + "\nkey Down\nkey Down\nkey Z\n" + shotline("placed.bmp") +
-                       "click 20 20\n"),
+                       "key Down 12\nkey Right\n" + shotline("bottom.bmp") + "key Left\n" + shotline("left.bmp") +
+                       "key Enter\n" + shotline("enter.bmp") + "key Esc\nclick 20 20\n"),
               0);
     platform::GridData s = shot("start.bmp");
     EXPECT_TRUE(showsaddress(s, 0, 0));
@@ -215,6 +216,14 @@ TEST_F(TextMarkersTest, ButtonsStripsAndTheMarkerColumn) {
     s = shot("placed.bmp");
     EXPECT_TRUE(showstext(s, "fight 01", 192, texty(2), g.fieldtextcolour));
     EXPECT_EQ(s.at(140, texty(2) + 3), colour(g.dividercolour));
+    // Down on the last row scrolls the page; Right and Left move the hand
+    // between the columns; Enter on a byte opens the picker.
+    s = shot("bottom.bmp");
+    EXPECT_TRUE(showsaddress(s, 0, 0xB504));
+    EXPECT_TRUE(showsaddress(s, 11, 0xB50F));
+    EXPECT_TRUE(qvtest::showshandin(s, 176, texty(11)));
+    EXPECT_TRUE(qvtest::showshandin(shot("left.bmp"), 96, texty(11)));
+    EXPECT_TRUE(showstext(shot("enter.bmp"), " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour));
     TestImage want = img;
     want.put(g.ftextaddr + 2, 0x03);
     EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
