@@ -148,6 +148,32 @@ TEST_F(TextMarkersTest, TheItemFlagDrawsAndPicksAsSpeech) {
     }
 }
 
+// A byte edited in a pointer table or in front of a chest operand changes the
+// markers as the image now gives them: fight 01's low pointer byte set to 05
+// moves its marker to B505, and the opcode of item A changed to 0x21 leaves
+// every item out.
+TEST_F(TextMarkersTest, EditedPointerBytesMoveTheirMarkers) {
+    auto pick = [](int code) {
+        return "click " + std::to_string(16 + 16 * (code & 15) + 4) + " " + std::to_string(8 + 16 * (code >> 4) + 4) + "\n";
+    };
+    EXPECT_EQ(advanced("key Tab\ntype B862\nkey Enter\nkey Z\n" + pick(0x05) + "key Tab\ntype B500\nkey Enter\n" +
+                       shotline("fight.bmp") + "key Tab\ntype 700\nkey Enter\nkey Z\n" + pick(0x21) +
+                       "key Tab\ntype 3000\nkey Enter\nkey Right\n" + shotline("items.bmp") + "key Z\nkey Esc\n"),
+              0);
+    platform::GridData s = shot("fight.bmp");
+    EXPECT_TRUE(showstext(s, "fight 00", 192, texty(0), g.fieldtextcolour));
+    EXPECT_NE(s.at(184, texty(1) - 2), colour(g.fieldcolour));
+    EXPECT_TRUE(showstext(s, "fight 01", 192, texty(5), g.fieldtextcolour));
+    s = shot("items.bmp");
+    EXPECT_NE(s.at(184, texty(0) - 2), colour(g.fieldcolour));
+    EXPECT_TRUE(showstext(s, " esc:exit  LMB:select", 0, 280, g.helplinetextcolour));
+    EXPECT_FALSE(showstext(s, " esc:exit  LMB:select  Z:move", 0, 280, g.helplinetextcolour));
+    TestImage want = img;
+    want.put(0xB862, 0x05);
+    want.put(qvtest::chestA - 1, 0x21);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
+}
+
 // The window closed in the popup leaves the whole editor, writing nothing.
 TEST_F(TextMarkersTest, ClosingInThePopupLeaves) {
     stack(3, 0xB500);
