@@ -180,7 +180,11 @@ private:
         const int offset = p_.top + row;
         if (!markeroffsetshown(p_, offset)) return;
         int code = rombyte(offset);
-        if (pickchar(code, p_.item) == 0) writerombyte(offset, code);
+        if (pickchar(code, p_.item) != 0) return;
+        writerombyte(offset, code);
+        // The byte may belong to a pointer table, a chest operand or its
+        // opcode: read the tables again so that they match the image.
+        tables_ = loadmarkertables();
     }
 
     // True when the window was closed in the choice.

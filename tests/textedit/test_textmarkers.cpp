@@ -11,6 +11,7 @@
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/texts.h"
 #include "tests/harness.h"
+#include "tests/textedit/handshot.h"
 #include "text/gametext.h"
 #include "textedit/textmarkers.h"
 
@@ -61,7 +62,8 @@ protected:
 TEST_F(TextMarkersTest, PopupOnTheLastRowScrollsByKeys) {
     stack(6, 0xB500);
     EXPECT_EQ(advanced("key Tab\ntype B4F5\nkey Enter\nkey Right\nkey Down 11\nkey Z\n" + shotline("first.bmp") +
-                       "key Down 5\n" + shotline("last.bmp") + "key Down\nkey Z\n"
+                       "key Down 5\n" + shotline("last.bmp") + "key Up 4\n" + shotline("up.bmp") +
+                       "key Down 4\nkey Down\nkey Z\n"
                        "key Tab\ntype B510\nkey Enter\nkey Z\nkey Esc\n"),
               0);
     const int y = 192;
@@ -75,6 +77,11 @@ TEST_F(TextMarkersTest, PopupOnTheLastRowScrollsByKeys) {
     EXPECT_TRUE(showsnames(s, y, {"fight 02", "fight 03", "fight 04", "fight 05"}));
     EXPECT_TRUE(hasstrip(s, y + 8));
     EXPECT_FALSE(hasstrip(s, y + 80));
+    // Up runs to the first row, then scrolls the list back by one.
+    s = shot("up.bmp");
+    EXPECT_TRUE(showsnames(s, y, {"fight 01", "fight 02", "fight 03", "fight 04"}));
+    EXPECT_TRUE(hasstrip(s, y + 8));
+    EXPECT_TRUE(hasstrip(s, y + 80));
     TestImage want = img;
     want.put(g.ftextaddr + 10, 0x10);
     EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
@@ -117,6 +124,54 @@ TEST_F(TextMarkersTest, PopupClicksAndRowsWithoutNames) {
     s = shot("empty.bmp");
     EXPECT_TRUE(showsnames(s, y, {"fight 00", "fight 01"}));
     EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "");
+}
+
+// The item flag is the text kind the bytes are drawn and picked with: a heart
+// code shows the checker as speech text (Item texts) and its tile as menu
+// text (Advanced), in the byte column and in the picker that Z opens.
+TEST_F(TextMarkersTest, TheItemFlagDrawsAndPicksAsSpeech) {
+    const long at = qvtest::itemA + 6;
+    img.put(at, 0x45);
+    for (int item : {1, 0}) {
+        loadimage(img);
+        predrawfont();
+        EXPECT_EQ(runscreen("key Tab\ntype " + hexdigits(int(at), 5) + "\nkey Enter\n" + shotline("row.bmp") + "key Z\n" +
+                                shotline("picker.bmp") + "key Esc\nkey Esc\n",
+                            [item] { return edittextmarkers(int(qvtest::cheststart), int(qvtest::chestend), item); }),
+                  0);
+        const bool checker = item == 1;
+        EXPECT_EQ(qvtest::showsglyph(shot("row.bmp"), g.checkerglyph, 112, texty(0), g.fieldtextcolour), checker) << item;
+        platform::GridData s = shot("picker.bmp");
+        EXPECT_EQ(qvtest::showsglyph(s, g.checkerglyph, 16 + 16 * 5, 16 + 16 * 4, g.fieldtextcolour), checker) << item;
+        EXPECT_TRUE(qvtest::showshandin(s, 16 * 5, 16 + 16 * 4)) << item;   // the picker opens on the byte
+        EXPECT_EQ(qvtest::diffs(workingcopy(), img.bytes), "") << item;
+    }
+}
+
+// A byte edited in a pointer table or in front of a chest operand changes the
+// markers as the image now gives them: fight 01's low pointer byte set to 05
+// moves its marker to B505, and the opcode of item A changed to 0x21 leaves
+// every item out.
+TEST_F(TextMarkersTest, EditedPointerBytesMoveTheirMarkers) {
+    auto pick = [](int code) {
+        return "click " + std::to_string(16 + 16 * (code & 15) + 4) + " " + std::to_string(8 + 16 * (code >> 4) + 4) + "\n";
+    };
+    EXPECT_EQ(advanced("key Tab\ntype B862\nkey Enter\nkey Z\n" + pick(0x05) + "key Tab\ntype B500\nkey Enter\n" +
+                       shotline("fight.bmp") + "key Tab\ntype 700\nkey Enter\nkey Z\n" + pick(0x21) +
+                       "key Tab\ntype 3000\nkey Enter\nkey Right\n" + shotline("items.bmp") + "key Z\nkey Esc\n"),
+              0);
+    platform::GridData s = shot("fight.bmp");
+    EXPECT_TRUE(showstext(s, "fight 00", 192, texty(0), g.fieldtextcolour));
+    EXPECT_NE(s.at(184, texty(1) - 2), colour(g.fieldcolour));
+    EXPECT_TRUE(showstext(s, "fight 01", 192, texty(5), g.fieldtextcolour));
+    s = shot("items.bmp");
+    EXPECT_NE(s.at(184, texty(0) - 2), colour(g.fieldcolour));
+    EXPECT_TRUE(showstext(s, " esc:exit  LMB:select", 0, 280, g.helplinetextcolour));
+    EXPECT_FALSE(showstext(s, " esc:exit  LMB:select  Z:move", 0, 280, g.helplinetextcolour));
+    TestImage want = img;
+    want.put(0xB862, 0x05);
+    want.put(qvtest::chestA - 1, 0x21);
+    EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
 }
 
 // The window closed in the popup leaves the whole editor, writing nothing.
@@ -169,7 +224,8 @@ TEST_F(TextMarkersTest, ButtonsStripsAndTheMarkerColumn) {
                        shotline("scrolled.bmp") + "click 150 20\ntype B501\nkey Enter\n" +
                        "click 200 " + std::to_string(texty(0)) + "\n" + shotline("moving.bmp") +
                        "click 200 " + std::to_string(texty(0)) + "\nkey Down\nkey Down\nkey Z\n" + shotline("placed.bmp") +
-                       "click 20 20\n"),
+                       "key Down 12\nkey Right\n" + shotline("bottom.bmp") + "key Left\n" + shotline("left.bmp") +
+                       "key Enter\n" + shotline("enter.bmp") + "key Esc\nclick 20 20\n"),
               0);
     platform::GridData s = shot("start.bmp");
     EXPECT_TRUE(showsaddress(s, 0, 0));
@@ -186,6 +242,14 @@ TEST_F(TextMarkersTest, ButtonsStripsAndTheMarkerColumn) {
     s = shot("placed.bmp");
     EXPECT_TRUE(showstext(s, "fight 01", 192, texty(2), g.fieldtextcolour));
     EXPECT_EQ(s.at(140, texty(2) + 3), colour(g.dividercolour));
+    // Down on the last row scrolls the page; Right and Left move the hand
+    // between the columns; Enter on a byte opens the picker.
+    s = shot("bottom.bmp");
+    EXPECT_TRUE(showsaddress(s, 0, 0xB504));
+    EXPECT_TRUE(showsaddress(s, 11, 0xB50F));
+    EXPECT_TRUE(qvtest::showshandin(s, 176, texty(11)));
+    EXPECT_TRUE(qvtest::showshandin(shot("left.bmp"), 96, texty(11)));
+    EXPECT_TRUE(showstext(shot("enter.bmp"), " arrows:move  Z:select  LMB:select", 0, 272, g.helplinetextcolour));
     TestImage want = img;
     want.put(g.ftextaddr + 2, 0x03);
     EXPECT_EQ(qvtest::diffs(workingcopy(), want.bytes), "");
