@@ -1,0 +1,306 @@
+// The tour of the program: from the main menu, on the full test image loaded
+// as start-up loads it, every button of the edit menu and of every menu it
+// leads to is opened, with every screen it opens (a picker's entry chosen so
+// that its editor opens too), and each is left again by Esc or its Cancel.
+// The image saved at the end by the main menu's Save is the one loaded.
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frame/mainmenu.h"
+#include "frame/values.h"
+#include "platform/platform.h"
+#include "tests/fixtures/fullimage.h"
+#include "tests/fixtures/screen.h"
+#include "tests/harness.h"
+#include "wiring.h"
+
+namespace {
+
+using namespace qvtest;
+
+// ---------------------------------------------------------------- reading the screen
+
+// The texts of a shot, read cell by cell with the UI font: for every row of
+// pixels 4 apart, two lines of glyphs 8 pixels apart (from x 0 and from x 4),
+// each glyph in whatever single colour its set pixels have; a cell holding no
+// glyph reads as a blank.
+std::vector<std::string> screenlines(const platform::GridData& s) {
+    std::vector<std::string> lines;
+    if (s.width < 288 || s.height < 288) return lines;
+    auto glyphat = [&](int x, int y) -> char {
+        for (int ch = 0x21; ch < 0x7F; ++ch) {
+            auto rowbits = [&](int r) { return int(qv::g.uifont[size_t(ch) * 8 + size_t(r)]); };
+            int fr = -1, fc = 0;
+            for (int r = 0; r < 8 && fr < 0; ++r)
+                for (int c = 0; c < 8; ++c)
+                    if ((rowbits(r) >> (7 - c)) & 1) {
+                        fr = r;
+                        fc = c;
+                        break;
+                    }
+            if (fr < 0) continue;
+            platform::Colour col = s.at(x + fc, y + fr);
+            bool match = true;
+            for (int r = 0; r < 8 && match; ++r)
+                for (int c = 0; c < 8; ++c)
+                    if ((((rowbits(r) >> (7 - c)) & 1) != 0) != (s.at(x + c, y + r) == col)) {
+                        match = false;
+                        break;
+                    }
+            if (match) return char(ch);
+        }
+        return ' ';
+    };
+    for (int y = 0; y + 8 <= 288; y += 4)
+        for (int x0 = 0; x0 < 8; x0 += 4) {
+            std::string line;
+            for (int x = x0; x + 8 <= 288; x += 8) line += glyphat(x, y);
+            if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line);
+        }
+    return lines;
+}
+
+std::string trimmed(const std::string& t) {
+    size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+    return a == std::string::npos ? "" : t.substr(a, b - a + 1);
+}
+
+bool screenshows(const std::vector<std::string>& lines, const std::string& text) {
+    std::string want = trimmed(text);
+    for (const std::string& l : lines)
+        if (l.find(want) != std::string::npos) return true;
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += "  |" + l + "|\n";
+    return s;
+}
+
+// ---------------------------------------------------------------- the input of the routes
+
+std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string key(const std::string& name, int count = 1) {
+    return "key " + name + (count > 1 ? " " + std::to_string(count) : "") + "\n";
+}
+const std::string esc = key("Esc");
+const std::string z = key("Z");
+// A shot of the screen waiting now, read back under its name.
+std::string shot(const std::string& name) { return "@" + name + "\n"; }
+
+// The edit menu's button in column col, row row.
+std::string editbutton(int col, int row) { return click(88 + 112 * col, 112 + 24 * row); }
+// The text menu's button in column col, row row.
+std::string textbutton(int col, int row) { return click(84 + 120 * col, 104 + 24 * row); }
+// Button i of a one-column button menu whose buttons span x1..x2 from top on.
+std::string menubutton(int x1, int x2, int top, int i) { return click((x1 + x2) / 2, top + 24 * i + 8); }
+
+std::string graphics(int i) { return editbutton(0, 2) + menubutton(92, 195, 72, i); }
+std::string animations(int i) { return graphics(4) + menubutton(96, 191, 96, i); }
+std::string rooms(int i) { return editbutton(0, 4) + menubutton(96, 191, 60, i); }
+std::string encounters(int i) { return rooms(7) + menubutton(96, 191, 120, i); }
+std::string meat(int i) { return editbutton(1, 0) + menubutton(88, 199, 96, i); }
+std::string mutation(int i) { return editbutton(1, 1) + menubutton(88, 199, 120, i); }
+std::string sound(int i) { return editbutton(1, 3) + menubutton(96, 191, 132, i); }
+std::string misc(int i) { return editbutton(1, 4) + menubutton(80, 207, 72, i); }
+std::string miscmore(int i) { return misc(6) + menubutton(80, 207, 72, i); }
+
+// One button: the input from the edit menu into its screens and back to the
+// edit menu, the texts its shots must show, and a console line it must print.
+struct Route {
+    std::string button;
+    std::string input;
+    std::vector<std::pair<std::string, std::string>> shows;   // {shot name, text}
+    std::string console;
+};
+
+// A failing row is named by its button.
+void PrintTo(const Route& r, std::ostream* os) { *os << r.button; }
+
+std::vector<Route> routes() {
+    return {
+        {"Characters", editbutton(0, 0) + shot("pick") + z + shot("edit") + esc + esc, {}, ""},
+        {"Abilities", editbutton(0, 1) + shot("pick") + z + shot("edit") + esc + esc, {}, ""},
+        {"Graphics", editbutton(0, 2) + shot("menu") + esc, {}, ""},
+        {"Graphics Small pics", graphics(0) + shot("pick") + z + shot("frame") + z + shot("edit") + esc + esc + esc + esc, {}, ""},
+        {"Graphics Large pics", graphics(1) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
+        {"Graphics Map tiles", graphics(2) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
+        {"Graphics Text", graphics(3) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
+        {"Graphics Animations", graphics(4) + shot("menu") + esc + esc, {}, ""},
+        {"Animations Tiles", animations(0) + shot("screen") + esc + esc + esc, {}, ""},
+        {"Animations Sequences", animations(1) + shot("screen") + esc + esc + esc, {}, ""},
+        {"Animations Positions", animations(2) + shot("screen") + esc + esc + esc, {}, ""},
+        {"Animations Screen FX", animations(3) + shot("screen") + esc + esc + esc, {}, ""},
+        {"Animations Waveform", animations(4) + shot("screen") + esc + esc + esc, {}, ""},
+        {"Graphics Title image", graphics(5) + shot("screen") + esc + esc, {}, ""},
+        {"Graphics Crystals", graphics(6) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
+        {"Text", editbutton(0, 3) + shot("menu") + esc, {}, ""},
+        {"Text Speech", editbutton(0, 3) + textbutton(0, 0) + shot("screen") + esc + esc, {}, ""},
+        {"Text Fight texts", editbutton(0, 3) + textbutton(0, 1) + shot("screen") + esc + esc, {}, ""},
+        {"Text Menu texts", editbutton(0, 3) + textbutton(0, 2) + shot("screen") + esc + esc, {}, ""},
+        {"Text Dual tiles", editbutton(0, 3) + textbutton(0, 3) + shot("screen") + esc, {}, ""},
+        {"Text Superscript", editbutton(0, 3) + textbutton(0, 4) + shot("screen") + esc, {}, ""},
+        {"Text Item texts", editbutton(0, 3) + textbutton(1, 0) + shot("screen") + esc, {}, ""},
+        {"Text Status", editbutton(0, 3) + textbutton(1, 1) + shot("screen") + esc, {}, ""},
+        {"Text Name entry", editbutton(0, 3) + textbutton(1, 2) + shot("screen") + esc, {}, ""},
+        {"Text Advanced", editbutton(0, 3) + textbutton(1, 3) + shot("screen") + esc, {}, ""},
+        {"Text Heart tiles", editbutton(0, 3) + textbutton(1, 4) + shot("screen") + esc, {}, ""},
+        {"Rooms", editbutton(0, 4) + shot("menu") + esc, {}, ""},
+        {"Rooms Room data", rooms(0) + shot("screen") + esc + esc, {}, ""},
+        {"Rooms Graphical tilesets", rooms(1) + shot("screen") + esc + esc, {}, ""},
+        {"Rooms Structural tilesets", rooms(2) + shot("screen") + esc + esc, {}, ""},
+        {"Rooms Maps", rooms(3) + shot("screen") + esc + esc, {}, ""},
+        {"Rooms Exits list", rooms(4) + shot("screen") + esc + esc, {}, ""},
+        {"Rooms NPC pics", rooms(5) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
+        {"Rooms NPC data", rooms(6) + shot("screen") + esc + esc, {}, ""},
+        {"Rooms Encounters", rooms(7) + shot("menu") + esc + esc, {}, ""},
+        {"Encounters Enc. lists", encounters(0) + shot("screen") + esc + esc + esc, {}, ""},
+        {"Encounters Encounters", encounters(1) + shot("screen") + esc + esc + esc, {}, ""},
+        {"Encounters Formations", encounters(2) + shot("screen") + esc + esc + esc, {}, ""},
+        {"Meat", editbutton(1, 0) + shot("menu") + esc, {}, ""},
+        {"Meat Combinations", meat(0) + shot("screen") + esc + esc, {}, ""},
+        {"Meat Meat levels", meat(1) + shot("screen") + esc + esc, {}, ""},
+        {"Meat Outcome lists", meat(2) + shot("screen") + esc + esc, {}, ""},
+        {"Meat Pic flavours", meat(3) + shot("screen") + esc + esc, {}, ""},
+        {"Meat Calculator", meat(4) + shot("screen") + esc + esc, {}, ""},
+        {"Mutation", editbutton(1, 1) + shot("menu") + esc, {}, ""},
+        {"Mutation 0", mutation(0) + shot("screen") + esc + esc, {}, ""},
+        {"Mutation 1", mutation(1) + shot("screen") + esc + esc, {}, ""},
+        {"Mutation 2", mutation(2) + shot("screen") + esc + esc, {}, ""},
+        {"Shops", editbutton(1, 2) + shot("pick") + esc, {}, ""},
+        {"Sound", editbutton(1, 3) + shot("menu") + esc, {}, ""},
+        {"Sound Music", sound(0) + shot("screen") + esc + esc, {}, ""},
+        {"Sound Sound FX", sound(1) + shot("screen") + esc + esc, {}, ""},
+        {"Misc", editbutton(1, 4) + shot("menu") + esc, {}, ""},
+        {"Misc Story config", misc(0) + shot("screen") + esc + esc, {}, ""},
+        {"Misc Fight tweaks", misc(1) + shot("screen") + esc + esc, {}, ""},
+        {"Misc Menu cursor", misc(2) + shot("screen") + esc, {}, ""},
+        {"Misc Creator config", misc(3) + shot("screen") + esc, {}, ""},
+        {"Misc Walk anim", misc(4) + shot("screen") + esc, {}, ""},
+        {"Misc Boss fights", misc(5) + shot("screen") + esc, {}, ""},
+        {"Misc More", misc(6) + shot("menu") + esc, {}, ""},
+        {"Misc Edit hex", miscmore(0) + shot("screen") + esc + esc, {}, ""},
+        {"Misc Checksum", miscmore(1) + shot("screen") + esc + esc, {}, ""},
+        {"Misc Silver values", miscmore(2) + shot("screen") + esc + esc, {}, ""},
+        {"Misc reserved 1", miscmore(3) + esc, {}, "reserved button"},
+        {"Misc reserved 2", miscmore(4) + esc, {}, "reserved button"},
+        {"Misc reserved 3", miscmore(5) + esc, {}, "reserved button"},
+        {"Misc Back", miscmore(6) + shot("menu") + esc, {}, ""},
+    };
+}
+
+// ---------------------------------------------------------------- the tour
+
+class Tour : public ScreenTest {
+protected:
+    std::string images;
+    std::vector<uint8_t> loaded;
+    std::vector<LayerClash> clashes;
+    void SetUp() override {
+        ScreenTest::SetUp();
+        images = dir.file("images/");
+        ::mkdir(images.c_str(), 0755);
+        ASSERT_EQ(readfullformat(dir), 0);
+        qv::g.dontcheck = 1;   // Save goes straight to the file selector
+        qv::g.tempfile = dir.file("editrom.tmp");
+        qv::wirescreens();
+        TestImage img = fullimage(&clashes);
+        img.save(images + "game.gb");
+        loaded = img.bytes;
+        // The selector opens on the image named by the last-path file.
+        qv::g.pathfile = dir.file("lastpath.txt");
+        writefile(qv::g.pathfile, images + "game.gb\n");
+    }
+    // The shot marks of input turned into shot lines.
+    std::string withshots(const std::string& input, const std::string& prefix) {
+        std::string out, line;
+        for (size_t i = 0; i < input.size(); i = input.find('\n', i) + 1) {
+            line = input.substr(i, input.find('\n', i) - i);
+            out += line[0] == '@' ? shotline(prefix + line.substr(1) + ".bmp") : line + "\n";
+        }
+        return out;
+    }
+    // From the main menu: Load ROM (the selector opens on the image, Z takes
+    // it), Edit ROM, the input, back to the main menu, Save ROM as saved.gb, Quit.
+    void tour(const std::string& input) {
+        qv::g.quitflag = 0;
+        platform::clearInput();
+        script(key("Z") + key("Z") +                          // Load ROM, the image
+               key("Down") + key("Z") +                       // Edit ROM
+               input +
+               esc +                                          // the edit menu
+               key("Down") + key("Z") + key("X") + "type saved.gb\n" + key("Enter") +   // Save ROM
+               click(150, 180));                              // Quit
+        qv::mainmenu();
+        EXPECT_EQ(platform::pendingInputs(), 0u) << "the input was not all taken";
+        EXPECT_EQ(platform::exhaustedCloses(), 0u) << "left only by window closes after the input ran out";
+    }
+    void checkroute(const Route& r, const std::string& prefix) {
+        for (const auto& [name, text] : r.shows) {
+            std::vector<std::string> lines = screenlines(shot(prefix + name + ".bmp"));
+            EXPECT_TRUE(screenshows(lines, text)) << r.button << ": the " << name << " shot does not show \"" << text
+                                                  << "\"; it shows:\n"
+                                                  << joined(lines);
+        }
+        if (!r.console.empty()) {
+            EXPECT_TRUE(console(r.console)) << r.button << ": no console line " << r.console;
+        }
+    }
+    void dumpshots(const Route& r, const std::string& prefix) {
+        for (size_t i = 0; i < r.input.size(); i = r.input.find('\n', i) + 1)
+            if (r.input[i] == '@') {
+                std::string name = r.input.substr(i + 1, r.input.find('\n', i) - i - 1);
+                std::printf("%s / %s:\n%s", r.button.c_str(), name.c_str(),
+                            joined(screenlines(shot(prefix + name + ".bmp"))).c_str());
+            }
+    }
+};
+
+class TourRoute : public Tour, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(TourRoute, OpensAndLeavesWithTheImageUnchanged) {
+    const Route& r = GetParam();
+    try {
+        tour(withshots(r.input, ""));
+    } catch (const InputExhausted&) {
+        ADD_FAILURE() << r.button << ": still waiting when the input ran out";
+    }
+    if (std::getenv("QV_TOURDUMP")) dumpshots(r, "");
+    checkroute(r, "");
+    std::vector<uint8_t> saved = readbytes(images + "saved.gb");
+    EXPECT_EQ(diffs(saved, loaded), "") << r.button << ": the saved image differs from the loaded one";
+    EXPECT_FALSE(consolehas("runtime error")) << r.button;
+}
+
+std::string routename(const ::testing::TestParamInfo<Route>& info) {
+    std::string n;
+    for (char c : info.param.button) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButton, TourRoute, ::testing::ValuesIn(routes()), routename);
+
+// Every route one after another in one run of the program, and one Save at the end.
+TEST_F(Tour, EveryButtonInOneRun) {
+    std::string input;
+    std::vector<Route> all = routes();
+    for (size_t i = 0; i < all.size(); ++i) input += withshots(all[i].input, std::to_string(i) + "-");
+    try {
+        tour(input);
+    } catch (const InputExhausted&) {
+        ADD_FAILURE() << "still waiting when the input ran out";
+    }
+    for (size_t i = 0; i < all.size(); ++i) checkroute(all[i], std::to_string(i) + "-");
+    EXPECT_EQ(diffs(readbytes(images + "saved.gb"), loaded), "");
+}
+
+// The full image's layers: where two fixtures give one byte different values.
+TEST_F(Tour, FullImageClashes) { std::printf("%s", clashlines(clashes).c_str()); }
+
+}  // namespace
