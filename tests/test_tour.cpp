@@ -70,7 +70,9 @@ std::string trimmed(const std::string& t) {
     return a == std::string::npos ? "" : t.substr(a, b - a + 1);
 }
 
+// text, found on one of the lines; "!text": not found on any.
 bool screenshows(const std::vector<std::string>& lines, const std::string& text) {
+    if (!text.empty() && text[0] == '!') return !screenshows(lines, text.substr(1));
     std::string want = trimmed(text);
     for (const std::string& l : lines)
         if (l.find(want) != std::string::npos) return true;
@@ -92,7 +94,7 @@ std::string key(const std::string& name, int count = 1) {
 const std::string esc = key("Esc");
 const std::string z = key("Z");
 // A shot of the screen waiting now, read back under its name.
-std::string shot(const std::string& name) { return "@" + name + "\n"; }
+std::string snap(const std::string& name) { return "@" + name + "\n"; }
 
 // The edit menu's button in column col, row row.
 std::string editbutton(int col, int row) { return click(88 + 112 * col, 112 + 24 * row); }
@@ -112,7 +114,8 @@ std::string misc(int i) { return editbutton(1, 4) + menubutton(80, 207, 72, i); 
 std::string miscmore(int i) { return misc(6) + menubutton(80, 207, 72, i); }
 
 // One button: the input from the edit menu into its screens and back to the
-// edit menu, the texts its shots must show, and a console line it must print.
+// edit menu, the texts its shots must show ("!text": must not show), and a console
+// line it must print.
 struct Route {
     std::string button;
     std::string input;
@@ -124,74 +127,78 @@ struct Route {
 void PrintTo(const Route& r, std::ostream* os) { *os << r.button; }
 
 std::vector<Route> routes() {
+    // A picker's entry is chosen (Z) so that its editor opens, then each is left.
+    const std::string pickedit = snap("pick") + z + snap("edit") + esc + esc;
     return {
-        {"Characters", editbutton(0, 0) + shot("pick") + z + shot("edit") + esc + esc, {}, ""},
-        {"Abilities", editbutton(0, 1) + shot("pick") + z + shot("edit") + esc + esc, {}, ""},
-        {"Graphics", editbutton(0, 2) + shot("menu") + esc, {}, ""},
-        {"Graphics Small pics", graphics(0) + shot("pick") + z + shot("frame") + z + shot("edit") + esc + esc + esc + esc, {}, ""},
-        {"Graphics Large pics", graphics(1) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
-        {"Graphics Map tiles", graphics(2) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
-        {"Graphics Text", graphics(3) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
-        {"Graphics Animations", graphics(4) + shot("menu") + esc + esc, {}, ""},
-        {"Animations Tiles", animations(0) + shot("screen") + esc + esc + esc, {}, ""},
-        {"Animations Sequences", animations(1) + shot("screen") + esc + esc + esc, {}, ""},
-        {"Animations Positions", animations(2) + shot("screen") + esc + esc + esc, {}, ""},
-        {"Animations Screen FX", animations(3) + shot("screen") + esc + esc + esc, {}, ""},
-        {"Animations Waveform", animations(4) + shot("screen") + esc + esc + esc, {}, ""},
-        {"Graphics Title image", graphics(5) + shot("screen") + esc + esc, {}, ""},
-        {"Graphics Crystals", graphics(6) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
-        {"Text", editbutton(0, 3) + shot("menu") + esc, {}, ""},
-        {"Text Speech", editbutton(0, 3) + textbutton(0, 0) + shot("screen") + esc + esc, {}, ""},
-        {"Text Fight texts", editbutton(0, 3) + textbutton(0, 1) + shot("screen") + esc + esc, {}, ""},
-        {"Text Menu texts", editbutton(0, 3) + textbutton(0, 2) + shot("screen") + esc + esc, {}, ""},
-        {"Text Dual tiles", editbutton(0, 3) + textbutton(0, 3) + shot("screen") + esc, {}, ""},
-        {"Text Superscript", editbutton(0, 3) + textbutton(0, 4) + shot("screen") + esc, {}, ""},
-        {"Text Item texts", editbutton(0, 3) + textbutton(1, 0) + shot("screen") + esc, {}, ""},
-        {"Text Status", editbutton(0, 3) + textbutton(1, 1) + shot("screen") + esc, {}, ""},
-        {"Text Name entry", editbutton(0, 3) + textbutton(1, 2) + shot("screen") + esc, {}, ""},
-        {"Text Advanced", editbutton(0, 3) + textbutton(1, 3) + shot("screen") + esc, {}, ""},
-        {"Text Heart tiles", editbutton(0, 3) + textbutton(1, 4) + shot("screen") + esc, {}, ""},
-        {"Rooms", editbutton(0, 4) + shot("menu") + esc, {}, ""},
-        {"Rooms Room data", rooms(0) + shot("screen") + esc + esc, {}, ""},
-        {"Rooms Graphical tilesets", rooms(1) + shot("screen") + esc + esc, {}, ""},
-        {"Rooms Structural tilesets", rooms(2) + shot("screen") + esc + esc, {}, ""},
-        {"Rooms Maps", rooms(3) + shot("screen") + esc + esc, {}, ""},
-        {"Rooms Exits list", rooms(4) + shot("screen") + esc + esc, {}, ""},
-        {"Rooms NPC pics", rooms(5) + shot("pick") + z + shot("edit") + esc + esc + esc, {}, ""},
-        {"Rooms NPC data", rooms(6) + shot("screen") + esc + esc, {}, ""},
-        {"Rooms Encounters", rooms(7) + shot("menu") + esc + esc, {}, ""},
-        {"Encounters Enc. lists", encounters(0) + shot("screen") + esc + esc + esc, {}, ""},
-        {"Encounters Encounters", encounters(1) + shot("screen") + esc + esc + esc, {}, ""},
-        {"Encounters Formations", encounters(2) + shot("screen") + esc + esc + esc, {}, ""},
-        {"Meat", editbutton(1, 0) + shot("menu") + esc, {}, ""},
-        {"Meat Combinations", meat(0) + shot("screen") + esc + esc, {}, ""},
-        {"Meat Meat levels", meat(1) + shot("screen") + esc + esc, {}, ""},
-        {"Meat Outcome lists", meat(2) + shot("screen") + esc + esc, {}, ""},
-        {"Meat Pic flavours", meat(3) + shot("screen") + esc + esc, {}, ""},
-        {"Meat Calculator", meat(4) + shot("screen") + esc + esc, {}, ""},
-        {"Mutation", editbutton(1, 1) + shot("menu") + esc, {}, ""},
-        {"Mutation 0", mutation(0) + shot("screen") + esc + esc, {}, ""},
-        {"Mutation 1", mutation(1) + shot("screen") + esc + esc, {}, ""},
-        {"Mutation 2", mutation(2) + shot("screen") + esc + esc, {}, ""},
-        {"Shops", editbutton(1, 2) + shot("pick") + esc, {}, ""},
-        {"Sound", editbutton(1, 3) + shot("menu") + esc, {}, ""},
-        {"Sound Music", sound(0) + shot("screen") + esc + esc, {}, ""},
-        {"Sound Sound FX", sound(1) + shot("screen") + esc + esc, {}, ""},
-        {"Misc", editbutton(1, 4) + shot("menu") + esc, {}, ""},
-        {"Misc Story config", misc(0) + shot("screen") + esc + esc, {}, ""},
-        {"Misc Fight tweaks", misc(1) + shot("screen") + esc + esc, {}, ""},
-        {"Misc Menu cursor", misc(2) + shot("screen") + esc, {}, ""},
-        {"Misc Creator config", misc(3) + shot("screen") + esc, {}, ""},
-        {"Misc Walk anim", misc(4) + shot("screen") + esc, {}, ""},
-        {"Misc Boss fights", misc(5) + shot("screen") + esc, {}, ""},
-        {"Misc More", misc(6) + shot("menu") + esc, {}, ""},
-        {"Misc Edit hex", miscmore(0) + shot("screen") + esc + esc, {}, ""},
-        {"Misc Checksum", miscmore(1) + shot("screen") + esc + esc, {}, ""},
-        {"Misc Silver values", miscmore(2) + shot("screen") + esc + esc, {}, ""},
-        {"Misc reserved 1", miscmore(3) + esc, {}, "reserved button"},
-        {"Misc reserved 2", miscmore(4) + esc, {}, "reserved button"},
-        {"Misc reserved 3", miscmore(5) + esc, {}, "reserved button"},
-        {"Misc Back", miscmore(6) + shot("menu") + esc, {}, ""},
+        {"Characters", editbutton(0, 0) + pickedit, {{"pick", "tab:jump"}, {"edit", "Race"}}, ""},
+        {"Abilities", editbutton(0, 1) + pickedit, {{"pick", "tab:jump"}, {"edit", "Usable:"}}, ""},
+        {"Graphics", editbutton(0, 2) + snap("menu") + esc, {{"menu", "Small pics"}, {"menu", "Crystals"}}, ""},
+        {"Graphics Small pics", graphics(0) + snap("pick") + z + snap("frame") + z + snap("edit") + esc + esc + esc,
+         {{"pick", "tab:layout"}, {"frame", "Show more"}, {"edit", "NES>GB"}}, ""},
+        {"Graphics Large pics", graphics(1) + pickedit + esc, {{"pick", "Edit specs"}, {"edit", "NES>GB"}}, ""},
+        {"Graphics Map tiles", graphics(2) + pickedit + esc, {{"pick", "0/00"}, {"edit", "NES>GB"}}, ""},
+        {"Graphics Text", graphics(3) + pickedit + esc, {{"pick", "esc:cancel"}, {"pick", "!Small pics"}, {"edit", "NES>GB"}}, ""},
+        {"Graphics Animations", graphics(4) + snap("menu") + esc + esc, {{"menu", "Sequences"}, {"menu", "Waveform"}}, ""},
+        {"Animations Tiles", animations(0) + pickedit + esc + esc, {{"pick", "esc:cancel"}, {"pick", "!Waveform"}, {"edit", "NES>GB"}}, ""},
+        {"Animations Sequences", animations(1) + pickedit + esc + esc, {{"pick", "used: 199/852"}, {"edit", "Act 1 Loops"}}, ""},
+        {"Animations Positions", animations(2) + pickedit + esc + esc, {{"pick", "Used in"}, {"edit", "Used in"}}, ""},
+        {"Animations Screen FX", animations(3) + pickedit + esc + esc, {{"pick", "used:  33/ 34"}, {"edit", "total:    33/34"}}, ""},
+        {"Animations Waveform", animations(4) + pickedit + esc + esc, {{"pick", "1FB60  FC"}, {"edit", "1FB61  03"}}, ""},
+        {"Graphics Title image", graphics(5) + snap("screen") + z + snap("assign") + esc + key("X") + snap("edit") + esc + esc + esc,
+         {{"screen", "Z:assign  X:edit"}, {"assign", "esc:cancel"}, {"assign", "!Z:assign"}, {"edit", "NES>GB"}}, ""},
+        {"Graphics Crystals", graphics(6) + pickedit + esc, {{"pick", "esc:exit"}, {"pick", "!Small pics"}, {"edit", "NES>GB"}}, ""},
+        {"Text", editbutton(0, 3) + snap("menu") + esc, {{"menu", "Fight texts"}, {"menu", "Heart tiles"}}, ""},
+        {"Text Speech", editbutton(0, 3) + textbutton(0, 0) + pickedit + esc, {{"pick", "used:  1787/ 3584"}, {"edit", "Speech/event"}}, ""},
+        {"Text Fight texts", editbutton(0, 3) + textbutton(0, 1) + pickedit + esc, {{"pick", "used:   560/  864"}, {"edit", "Fight text"}}, ""},
+        {"Text Menu texts", editbutton(0, 3) + textbutton(0, 2) + pickedit + esc, {{"pick", "guild menu"}, {"edit", "Menu text"}}, ""},
+        {"Text Dual tiles", editbutton(0, 3) + textbutton(0, 3) + snap("screen") + esc, {}, ""},
+        {"Text Superscript", editbutton(0, 3) + textbutton(0, 4) + snap("screen") + esc, {}, ""},
+        {"Text Item texts", editbutton(0, 3) + textbutton(1, 0) + snap("screen") + esc, {}, ""},
+        {"Text Status", editbutton(0, 3) + textbutton(1, 1) + snap("screen") + esc, {}, ""},
+        {"Text Name entry", editbutton(0, 3) + textbutton(1, 2) + snap("screen") + esc, {}, ""},
+        {"Text Advanced", editbutton(0, 3) + textbutton(1, 3) + snap("screen") + esc, {}, ""},
+        {"Text Heart tiles", editbutton(0, 3) + textbutton(1, 4) + snap("screen") + esc, {}, ""},
+        {"Rooms", editbutton(0, 4) + snap("menu") + esc, {{"menu", "Room data"}, {"menu", "Encounters"}}, ""},
+        {"Rooms Room data", rooms(0) + pickedit + esc, {{"pick", "2014/2192"}, {"edit", "Exit0"}}, ""},
+        {"Rooms Graphical tilesets", rooms(1) + pickedit + esc, {{"pick", "esc:exit"}, {"pick", "!Room data"}, {"edit", "Groups"}}, ""},
+        {"Rooms Structural tilesets", rooms(2) + pickedit + esc, {{"pick", "00 28 50 78 A0"}, {"edit", "Preview as:"}}, ""},
+        {"Rooms Maps", rooms(3) + pickedit + esc, {{"pick", "11264/11264"}, {"edit", "X 00 Y 00"}}, ""},
+        {"Rooms Exits list", rooms(4) + pickedit + esc, {{"pick", "T1/new game"}, {"edit", "Description"}}, ""},
+        {"Rooms NPC pics", rooms(5) + pickedit + esc, {{"pick", "esc:exit"}, {"pick", "!Room data"}, {"edit", "enter:save  esc:cancel"}}, ""},
+        {"Rooms NPC data", rooms(6) + pickedit + esc, {{"pick", "B 3249/3253"}, {"edit", "Flags  n/a"}}, ""},
+        {"Rooms Encounters", rooms(7) + snap("menu") + esc + esc, {{"menu", "Enc. lists"}, {"menu", "Formations"}}, ""},
+        {"Encounters Enc. lists", encounters(0) + pickedit + esc + esc, {{"pick", "Freq.    Sample"}, {"edit", "Overall enc rate"}}, ""},
+        {"Encounters Encounters", encounters(1) + pickedit + esc + esc, {{"pick", "Z:edit  LMB:select"}, {"pick", "!Formations"}, {"edit", "Char 1"}}, ""},
+        {"Encounters Formations", encounters(2) + pickedit + esc + esc, {{"pick", "0~0  2~3  4~6"}, {"edit", "Group 1"}}, ""},
+        {"Meat", editbutton(1, 0) + snap("menu") + esc, {{"menu", "Combinations"}, {"menu", "Calculator"}}, ""},
+        {"Meat Combinations", meat(0) + pickedit + esc, {{"pick", "ABCDEFGHIJKLMNOPQRSTUVWXY1234"}, {"edit", "and becomes"}}, ""},
+        {"Meat Meat levels", meat(1) + pickedit + esc, {{"pick", "Meat level"}, {"edit", "Meat level"}}, ""},
+        {"Meat Outcome lists", meat(2) + pickedit + esc, {{"pick", "Outcome  a"}, {"edit", "Meat level"}}, ""},
+        {"Meat Pic flavours", meat(3) + pickedit + esc, {{"pick", "Offsets   00   08   10   16"}, {"edit", "Offsets"}}, ""},
+        {"Meat Calculator", meat(4) + pickedit + esc, {{"pick", "eats"}, {"edit", "Meat level"}}, ""},
+        {"Mutation", editbutton(1, 1) + snap("menu") + esc, {{"menu", "Mutations"}, {"menu", "Ability list"}}, ""},
+        {"Mutation Mutations", mutation(0) + pickedit + esc, {{"pick", "Learn ability   10"}, {"edit", "Learn ability"}}, ""},
+        {"Mutation Gain values", mutation(1) + pickedit + esc, {{"pick", "Min    Max"}, {"edit", "Min    Max"}}, ""},
+        {"Mutation Ability list", mutation(2) + pickedit + esc, {{"pick", "Most to least likely"}, {"edit", "Cancel        Jump"}}, ""},
+        {"Shops", editbutton(1, 2) + pickedit, {{"pick", "shop  0"}, {"edit", "shop id: 03"}}, ""},
+        {"Sound", editbutton(1, 3) + snap("menu") + esc, {{"menu", "Music"}, {"menu", "Sound FX"}}, ""},
+        {"Sound Music", sound(0) + pickedit + esc, {{"pick", "1C69B  D9"}, {"edit", "music 0a"}}, ""},
+        {"Sound Sound FX", sound(1) + pickedit + esc, {{"pick", "1EC57  C7"}, {"edit", "sound 1a"}}, ""},
+        {"Misc", editbutton(1, 4) + snap("menu") + esc, {{"menu", "Story config"}, {"menu", "Boss fights"}}, ""},
+        {"Misc Story config", misc(0) + pickedit + esc, {{"pick", "new game speech id"}, {"edit", "Cancel                 Jump"}}, ""},
+        {"Misc Fight tweaks", misc(1) + snap("screen") + esc + esc, {{"screen", "saw fix 1"}}, ""},
+        {"Misc Menu cursor", misc(2) + snap("screen") + esc, {}, ""},
+        {"Misc Creator config", misc(3) + snap("screen") + esc, {}, ""},
+        {"Misc Walk anim", misc(4) + snap("screen") + esc, {}, ""},
+        {"Misc Boss fights", misc(5) + snap("screen") + esc, {}, ""},
+        {"Misc More", misc(6) + snap("menu") + esc, {{"menu", "Edit hex"}, {"menu", "reserved"}}, ""},
+        {"Misc Edit hex", miscmore(0) + pickedit + esc, {{"pick", "00000  5A"}, {"edit", "00001  61"}}, ""},
+        {"Misc Checksum", miscmore(1) + snap("screen") + esc + esc, {{"screen", "Checkbytes:"}}, ""},
+        {"Misc Silver values", miscmore(2) + pickedit + esc, {{"pick", "1     32"}, {"edit", "2     55"}}, ""},
+        {"Misc reserved 1", miscmore(3) + snap("menu") + esc, {{"menu", "Edit hex"}}, "reserved button"},
+        {"Misc reserved 2", miscmore(4) + snap("menu") + esc, {{"menu", "Edit hex"}}, "reserved button"},
+        {"Misc reserved 3", miscmore(5) + snap("menu") + esc, {{"menu", "Edit hex"}}, "reserved button"},
+        {"Misc Back", miscmore(6) + snap("menu") + esc, {{"menu", "Story config"}}, ""},
     };
 }
 
@@ -241,10 +248,17 @@ protected:
         EXPECT_EQ(platform::pendingInputs(), 0u) << "the input was not all taken";
         EXPECT_EQ(platform::exhaustedCloses(), 0u) << "left only by window closes after the input ran out";
     }
+    // The route's input, then a shot of where it came back to.
+    std::string routeinput(const Route& r, const std::string& prefix) {
+        return withshots(r.input + snap("back"), prefix);
+    }
     void checkroute(const Route& r, const std::string& prefix) {
+        EXPECT_TRUE(screenshows(screenlines(shot(prefix + "back.bmp")), "Return to main menu"))
+            << r.button << ": the route does not come back to the edit menu";
         for (const auto& [name, text] : r.shows) {
             std::vector<std::string> lines = screenlines(shot(prefix + name + ".bmp"));
-            EXPECT_TRUE(screenshows(lines, text)) << r.button << ": the " << name << " shot does not show \"" << text
+            EXPECT_TRUE(screenshows(lines, text)) << r.button << ": the " << name << " shot"
+                                                  << (text[0] == '!' ? " shows \"" + text.substr(1) : " does not show \"" + text)
                                                   << "\"; it shows:\n"
                                                   << joined(lines);
         }
@@ -267,7 +281,7 @@ class TourRoute : public Tour, public ::testing::WithParamInterface<Route> {};
 TEST_P(TourRoute, OpensAndLeavesWithTheImageUnchanged) {
     const Route& r = GetParam();
     try {
-        tour(withshots(r.input, ""));
+        tour(routeinput(r, ""));
     } catch (const InputExhausted&) {
         ADD_FAILURE() << r.button << ": still waiting when the input ran out";
     }
@@ -290,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(EveryButton, TourRoute, ::testing::ValuesIn(routes()), 
 TEST_F(Tour, EveryButtonInOneRun) {
     std::string input;
     std::vector<Route> all = routes();
-    for (size_t i = 0; i < all.size(); ++i) input += withshots(all[i].input, std::to_string(i) + "-");
+    for (size_t i = 0; i < all.size(); ++i) input += routeinput(all[i], std::to_string(i) + "-");
     try {
         tour(input);
     } catch (const InputExhausted&) {
