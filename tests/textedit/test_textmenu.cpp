@@ -50,8 +50,9 @@ TEST_F(TextMenu, DisabledEntriesFollowTheirSwitches) {
         g.usessuper = c.usessuper;
         g.useshvt = c.useshvt;
         // Z on every entry that opens no table: the menu stays and only redraws.
-        run("key Down 3\nkey Z\nkey Down\nkey Z\nkey Right\nkey Z\nkey Up\nkey Z\nkey Up\nkey Z\nkey Up\nkey Z\nkey Up\n"
-            "key Z\nSHOT\nkey Esc\n");
+        // Name entry and Status open their screens, which Esc leaves.
+        run("key Down 3\nkey Z\nkey Down\nkey Z\nkey Right\nkey Z\nkey Up\nkey Z\nkey Up\nkey Z\nkey Esc\nkey Up\nkey Z\n"
+            "key Esc\nkey Up\nkey Z\nSHOT\nkey Esc\n");
         platform::GridData s = shot();
         const std::string what = std::to_string(c.usesdte) + std::to_string(c.usessuper) + std::to_string(c.useshvt);
         for (int e = 0; e < 10; ++e) {
@@ -111,7 +112,7 @@ TEST_F(TextMenu, ClickCellsIncludeTheGaps) {
     img = qvtest::TestImage();
     qvtest::puttexttables(img);
     qvtest::putsharedfighttexts(img);
-    enum Opens { nothing, fightquestion, table };
+    enum Opens { nothing, fightquestion, table, statusnames };
     struct Case {
         int x, y;
         Opens opens;
@@ -122,7 +123,7 @@ TEST_F(TextMenu, ClickCellsIncludeTheGaps) {
         // The speech cell at its right and bottom gaps, the menu cell below
         // its button.
         {151, 119, table}, {135, 112, table}, {40, 163, table}, {151, 167, table},
-        {31, 130, nothing}, {60, 95, nothing}, {152, 130, nothing}, {95, 70, nothing},
+        {31, 130, nothing}, {60, 95, nothing}, {152, 130, statusnames}, {95, 70, nothing},
         {192, 70, nothing}, {160, 216, nothing}, {272, 100, nothing},
     };
     for (const Case& c : cases) {
@@ -130,12 +131,13 @@ TEST_F(TextMenu, ClickCellsIncludeTheGaps) {
         std::remove(shotfile().c_str());
         // Yes to the question drops the texts and the menu shows again; Esc
         // leaves an unchanged table.
-        run(click + "SHOT\n" + (c.opens == fightquestion ? "key Z\n" : c.opens == table ? "key Esc\n" : "") +
+        run(click + "SHOT\n" + (c.opens == fightquestion ? "key Z\n" : c.opens != nothing ? "key Esc\n" : "") +
             "key Esc\n");
         platform::GridData s = shot();
         EXPECT_EQ(showsdialog(s, "Texts overlap!", "Advanced edit?", 92, 88), c.opens == fightquestion)
             << c.x << " " << c.y;
         EXPECT_EQ(showstext(s, "used:", 16, 16, g.paneltextcolour), c.opens == table) << c.x << " " << c.y;
+        EXPECT_EQ(showstext(s, "   Exit   ", 104, 36, g.buttontextcolour), c.opens == statusnames) << c.x << " " << c.y;
         if (c.opens != fightquestion) {
             EXPECT_EQ(showstext(s, "   Speech    ", 36, 100, g.buttontextcolour), c.opens == nothing)
                 << c.x << " " << c.y;
