@@ -49,6 +49,10 @@ TEST_F(TextMenu, DisabledEntriesFollowTheirSwitches) {
         g.usesdte = c.usesdte;
         g.usessuper = c.usessuper;
         g.useshvt = c.useshvt;
+        // With the built-in font matrix no code has a dual-tile or marked
+        // kind; with heartbase past the heart codes none has a heart-tile
+        // entry either, so the table screens return at once.
+        g.heartbase = 0x4E;
         // Z on every entry that opens no table: the menu stays and only redraws.
         // Name entry and Status open their screens, which Esc leaves.
         run("key Down 3\nkey Z\nkey Down\nkey Z\nkey Right\nkey Z\nkey Up\nkey Z\nkey Up\nkey Z\nkey Esc\nkey Up\nkey Z\n"
