@@ -2,7 +2,8 @@
 // as start-up loads it, every button of the edit menu and of every menu it
 // leads to is opened, with every screen it opens (a picker's entry chosen so
 // that its editor opens too), and each is left again by Esc or its Cancel.
-// The image saved at the end by the main menu's Save is the one loaded.
+// The image saved at the end by the main menu's Save is the one loaded; the
+// sanitizers of the test build stop the run at any report.
 #include <sys/stat.h>
 
 #include <cctype>
@@ -120,7 +121,7 @@ struct Route {
     std::string button;
     std::string input;
     std::vector<std::pair<std::string, std::string>> shows;   // {shot name, text}
-    std::string console;
+    std::string console = "";
 };
 
 // A failing row is named by its button.
@@ -130,75 +131,129 @@ std::vector<Route> routes() {
     // A picker's entry is chosen (Z) so that its editor opens, then each is left.
     const std::string pickedit = snap("pick") + z + snap("edit") + esc + esc;
     return {
-        {"Characters", editbutton(0, 0) + pickedit, {{"pick", "tab:jump"}, {"edit", "Race"}}, ""},
-        {"Abilities", editbutton(0, 1) + pickedit, {{"pick", "tab:jump"}, {"edit", "Usable:"}}, ""},
-        {"Graphics", editbutton(0, 2) + snap("menu") + esc, {{"menu", "Small pics"}, {"menu", "Crystals"}}, ""},
-        {"Graphics Small pics", graphics(0) + snap("pick") + z + snap("frame") + z + snap("edit") + esc + esc + esc,
-         {{"pick", "tab:layout"}, {"frame", "Show more"}, {"edit", "NES>GB"}}, ""},
-        {"Graphics Large pics", graphics(1) + pickedit + esc, {{"pick", "Edit specs"}, {"edit", "NES>GB"}}, ""},
-        {"Graphics Map tiles", graphics(2) + pickedit + esc, {{"pick", "0/00"}, {"edit", "NES>GB"}}, ""},
-        {"Graphics Text", graphics(3) + pickedit + esc, {{"pick", "esc:cancel"}, {"pick", "!Small pics"}, {"edit", "NES>GB"}}, ""},
-        {"Graphics Animations", graphics(4) + snap("menu") + esc + esc, {{"menu", "Sequences"}, {"menu", "Waveform"}}, ""},
-        {"Animations Tiles", animations(0) + pickedit + esc + esc, {{"pick", "esc:cancel"}, {"pick", "!Waveform"}, {"edit", "NES>GB"}}, ""},
-        {"Animations Sequences", animations(1) + pickedit + esc + esc, {{"pick", "used: 199/852"}, {"edit", "Act 1 Loops"}}, ""},
-        {"Animations Positions", animations(2) + pickedit + esc + esc, {{"pick", "Used in"}, {"edit", "Used in"}}, ""},
-        {"Animations Screen FX", animations(3) + pickedit + esc + esc, {{"pick", "used:  33/ 34"}, {"edit", "total:    33/34"}}, ""},
-        {"Animations Waveform", animations(4) + pickedit + esc + esc, {{"pick", "1FB60  FC"}, {"edit", "1FB61  03"}}, ""},
-        {"Graphics Title image", graphics(5) + snap("screen") + z + snap("assign") + esc + key("X") + snap("edit") + esc + esc + esc,
-         {{"screen", "Z:assign  X:edit"}, {"assign", "esc:cancel"}, {"assign", "!Z:assign"}, {"edit", "NES>GB"}}, ""},
-        {"Graphics Crystals", graphics(6) + pickedit + esc, {{"pick", "esc:exit"}, {"pick", "!Small pics"}, {"edit", "NES>GB"}}, ""},
-        {"Text", editbutton(0, 3) + snap("menu") + esc, {{"menu", "Fight texts"}, {"menu", "Heart tiles"}}, ""},
-        {"Text Speech", editbutton(0, 3) + textbutton(0, 0) + pickedit + esc, {{"pick", "used:  1787/ 3584"}, {"edit", "Speech/event"}}, ""},
-        {"Text Fight texts", editbutton(0, 3) + textbutton(0, 1) + pickedit + esc, {{"pick", "used:   560/  864"}, {"edit", "Fight text"}}, ""},
-        {"Text Menu texts", editbutton(0, 3) + textbutton(0, 2) + pickedit + esc, {{"pick", "guild menu"}, {"edit", "Menu text"}}, ""},
-        {"Text Dual tiles", editbutton(0, 3) + textbutton(0, 3) + pickedit + esc, {{"pick", "Tile1  Tile2"}, {"edit", "esc:cancel"}, {"edit", "!Tile1"}}, ""},
-        {"Text Superscript", editbutton(0, 3) + textbutton(0, 4) + pickedit + esc, {{"pick", "ListA  ListB"}, {"edit", "esc:cancel"}, {"edit", "!ListA"}}, ""},
-        {"Text Item texts", editbutton(0, 3) + textbutton(1, 0) + pickedit + esc, {{"pick", "item A"}, {"edit", "esc:cancel"}, {"edit", "!item A"}}, ""},
-        {"Text Status", editbutton(0, 3) + textbutton(1, 1) + pickedit + esc, {{"pick", "Poison"}, {"edit", "select text from grid"}}, ""},
-        {"Text Name entry", editbutton(0, 3) + textbutton(1, 2) + pickedit + esc, {{"pick", "Z:edit  LMB:select"}, {"pick", "!Fight texts"}, {"edit", "esc:cancel"}, {"edit", "!Z:edit"}}, ""},
-        {"Text Advanced", editbutton(0, 3) + textbutton(1, 3) + pickedit + esc, {{"pick", "00000  5A"}, {"edit", "esc:cancel"}, {"edit", "!00000"}}, ""},
-        {"Text Heart tiles", editbutton(0, 3) + textbutton(1, 4) + pickedit + esc, {{"pick", "40  D0"}, {"edit", "esc:cancel"}, {"edit", "!40  D0"}}, ""},
-        {"Rooms", editbutton(0, 4) + snap("menu") + esc, {{"menu", "Room data"}, {"menu", "Encounters"}}, ""},
-        {"Rooms Room data", rooms(0) + pickedit + esc, {{"pick", "2014/2192"}, {"edit", "Exit0"}}, ""},
-        {"Rooms Graphical tilesets", rooms(1) + pickedit + esc, {{"pick", "esc:exit"}, {"pick", "!Room data"}, {"edit", "Groups"}}, ""},
-        {"Rooms Structural tilesets", rooms(2) + pickedit + esc, {{"pick", "00 28 50 78 A0"}, {"edit", "Preview as:"}}, ""},
-        {"Rooms Maps", rooms(3) + pickedit + esc, {{"pick", "11264/11264"}, {"edit", "X 00 Y 00"}}, ""},
-        {"Rooms Exits list", rooms(4) + pickedit + esc, {{"pick", "T1/new game"}, {"edit", "Description"}}, ""},
-        {"Rooms NPC pics", rooms(5) + pickedit + esc, {{"pick", "esc:exit"}, {"pick", "!Room data"}, {"edit", "enter:save  esc:cancel"}}, ""},
-        {"Rooms NPC data", rooms(6) + pickedit + esc, {{"pick", "B 3249/3253"}, {"edit", "Flags  n/a"}}, ""},
-        {"Rooms Encounters", rooms(7) + snap("menu") + esc + esc, {{"menu", "Enc. lists"}, {"menu", "Formations"}}, ""},
-        {"Encounters Enc. lists", encounters(0) + pickedit + esc + esc, {{"pick", "Freq.    Sample"}, {"edit", "Overall enc rate"}}, ""},
-        {"Encounters Encounters", encounters(1) + pickedit + esc + esc, {{"pick", "Z:edit  LMB:select"}, {"pick", "!Formations"}, {"edit", "Char 1"}}, ""},
-        {"Encounters Formations", encounters(2) + pickedit + esc + esc, {{"pick", "0~0  2~3  4~6"}, {"edit", "Group 1"}}, ""},
-        {"Meat", editbutton(1, 0) + snap("menu") + esc, {{"menu", "Combinations"}, {"menu", "Calculator"}}, ""},
-        {"Meat Combinations", meat(0) + pickedit + esc, {{"pick", "ABCDEFGHIJKLMNOPQRSTUVWXY1234"}, {"edit", "and becomes"}}, ""},
-        {"Meat Meat levels", meat(1) + pickedit + esc, {{"pick", "Meat level"}, {"edit", "Meat level"}}, ""},
-        {"Meat Outcome lists", meat(2) + pickedit + esc, {{"pick", "Outcome  a"}, {"edit", "Meat level"}}, ""},
-        {"Meat Pic flavours", meat(3) + pickedit + esc, {{"pick", "Offsets   00   08   10   16"}, {"edit", "Offsets"}}, ""},
-        {"Meat Calculator", meat(4) + pickedit + esc, {{"pick", "eats"}, {"edit", "Meat level"}}, ""},
-        {"Mutation", editbutton(1, 1) + snap("menu") + esc, {{"menu", "Mutations"}, {"menu", "Ability list"}}, ""},
-        {"Mutation Mutations", mutation(0) + pickedit + esc, {{"pick", "Learn ability   10"}, {"edit", "Learn ability"}}, ""},
-        {"Mutation Gain values", mutation(1) + pickedit + esc, {{"pick", "Min    Max"}, {"edit", "Min    Max"}}, ""},
-        {"Mutation Ability list", mutation(2) + pickedit + esc, {{"pick", "Most to least likely"}, {"edit", "Cancel        Jump"}}, ""},
-        {"Shops", editbutton(1, 2) + pickedit, {{"pick", "shop  0"}, {"edit", "shop id: 03"}}, ""},
-        {"Sound", editbutton(1, 3) + snap("menu") + esc, {{"menu", "Music"}, {"menu", "Sound FX"}}, ""},
-        {"Sound Music", sound(0) + pickedit + esc, {{"pick", "1C69B  D9"}, {"edit", "music 0a"}}, ""},
-        {"Sound Sound FX", sound(1) + pickedit + esc, {{"pick", "1EC57  C7"}, {"edit", "sound 1a"}}, ""},
-        {"Misc", editbutton(1, 4) + snap("menu") + esc, {{"menu", "Story config"}, {"menu", "Boss fights"}}, ""},
-        {"Misc Story config", misc(0) + pickedit + esc, {{"pick", "new game speech id"}, {"edit", "Cancel                 Jump"}}, ""},
-        {"Misc Fight tweaks", misc(1) + snap("screen") + esc + esc, {{"screen", "saw fix 1"}}, ""},
-        {"Misc Menu cursor", misc(2) + pickedit + esc, {{"pick", "Z:edit  LMB:select"}, {"pick", "!Story config"}, {"edit", "type new value"}}, ""},
-        {"Misc Creator config", misc(3) + pickedit + esc, {{"pick", "Encounter ID"}, {"edit", "Cancel       Jump"}}, ""},
-        {"Misc Walk anim", misc(4) + pickedit + esc, {{"pick", "Page 1: PC walking"}, {"edit", "Cancel"}, {"edit", "!Page 1"}}, ""},
-        {"Misc Boss fights", misc(5) + pickedit + esc, {{"pick", "Fight music"}, {"edit", "Size 1    Size 2"}}, ""},
-        {"Misc More", misc(6) + snap("menu") + esc, {{"menu", "Edit hex"}, {"menu", "reserved"}}, ""},
-        {"Misc Edit hex", miscmore(0) + pickedit + esc, {{"pick", "00000  5A"}, {"edit", "00001  61"}}, ""},
-        {"Misc Checksum", miscmore(1) + snap("screen") + esc + esc, {{"screen", "Checkbytes:"}}, ""},
-        {"Misc Silver values", miscmore(2) + pickedit + esc, {{"pick", "1     32"}, {"edit", "2     55"}}, ""},
+        {"Characters", editbutton(0, 0) + pickedit, {{"pick", "tab:jump"}, {"edit", "Race"}}},
+        {"Abilities", editbutton(0, 1) + pickedit, {{"pick", "tab:jump"}, {"edit", "Usable:"}}},
+        {"Graphics", editbutton(0, 2) + snap("menu") + esc, {{"menu", "Small pics"}, {"menu", "Crystals"}}},
+        {"Graphics Small pics",
+         graphics(0) + snap("pick") + z + snap("frame") + z + snap("edit") + esc + esc + esc,
+         {{"pick", "tab:layout"}, {"frame", "Show more"}, {"edit", "NES>GB"}}},
+        {"Graphics Large pics", graphics(1) + pickedit + esc, {{"pick", "Edit specs"}, {"edit", "NES>GB"}}},
+        {"Graphics Map tiles", graphics(2) + pickedit + esc, {{"pick", "0/00"}, {"edit", "NES>GB"}}},
+        {"Graphics Text",
+         graphics(3) + pickedit + esc,
+         {{"pick", "esc:cancel"}, {"pick", "!Small pics"}, {"edit", "NES>GB"}}},
+        {"Graphics Animations", graphics(4) + snap("menu") + esc + esc, {{"menu", "Sequences"}, {"menu", "Waveform"}}},
+        {"Animations Tiles",
+         animations(0) + pickedit + esc + esc,
+         {{"pick", "esc:cancel"}, {"pick", "!Waveform"}, {"edit", "NES>GB"}}},
+        {"Animations Sequences",
+         animations(1) + pickedit + esc + esc,
+         {{"pick", "used: 199/852"}, {"edit", "Act 1 Loops"}}},
+        {"Animations Positions", animations(2) + pickedit + esc + esc, {{"pick", "Used in"}, {"edit", "Used in"}}},
+        {"Animations Screen FX",
+         animations(3) + pickedit + esc + esc,
+         {{"pick", "used:  33/ 34"}, {"edit", "total:    33/34"}}},
+        {"Animations Waveform", animations(4) + pickedit + esc + esc, {{"pick", "1FB60  FC"}, {"edit", "1FB61  03"}}},
+        {"Graphics Title image",
+         graphics(5) + snap("screen") + z + snap("assign") + esc + key("X") + snap("edit") + esc + esc + esc,
+         {{"screen", "Z:assign  X:edit"}, {"assign", "esc:cancel"}, {"assign", "!Z:assign"}, {"edit", "NES>GB"}}},
+        {"Graphics Crystals",
+         graphics(6) + pickedit + esc,
+         {{"pick", "esc:exit"}, {"pick", "!Small pics"}, {"edit", "NES>GB"}}},
+        {"Text", editbutton(0, 3) + snap("menu") + esc, {{"menu", "Fight texts"}, {"menu", "Heart tiles"}}},
+        {"Text Speech",
+         editbutton(0, 3) + textbutton(0, 0) + pickedit + esc,
+         {{"pick", "used:  1787/ 3584"}, {"edit", "Speech/event"}}},
+        {"Text Fight texts",
+         editbutton(0, 3) + textbutton(0, 1) + pickedit + esc,
+         {{"pick", "used:   560/  864"}, {"edit", "Fight text"}}},
+        {"Text Menu texts",
+         editbutton(0, 3) + textbutton(0, 2) + pickedit + esc,
+         {{"pick", "guild menu"}, {"edit", "Menu text"}}},
+        {"Text Dual tiles",
+         editbutton(0, 3) + textbutton(0, 3) + pickedit + esc,
+         {{"pick", "Tile1  Tile2"}, {"edit", "esc:cancel"}, {"edit", "!Tile1"}}},
+        {"Text Superscript",
+         editbutton(0, 3) + textbutton(0, 4) + pickedit + esc,
+         {{"pick", "ListA  ListB"}, {"edit", "esc:cancel"}, {"edit", "!ListA"}}},
+        {"Text Item texts",
+         editbutton(0, 3) + textbutton(1, 0) + pickedit + esc,
+         {{"pick", "item A"}, {"edit", "esc:cancel"}, {"edit", "!item A"}}},
+        {"Text Status",
+         editbutton(0, 3) + textbutton(1, 1) + pickedit + esc,
+         {{"pick", "Poison"}, {"edit", "select text from grid"}}},
+        {"Text Name entry",
+         editbutton(0, 3) + textbutton(1, 2) + pickedit + esc,
+         {{"pick", "Z:edit  LMB:select"}, {"pick", "!Fight texts"}, {"edit", "esc:cancel"}, {"edit", "!Z:edit"}}},
+        {"Text Advanced",
+         editbutton(0, 3) + textbutton(1, 3) + pickedit + esc,
+         {{"pick", "00000  5A"}, {"edit", "esc:cancel"}, {"edit", "!00000"}}},
+        {"Text Heart tiles",
+         editbutton(0, 3) + textbutton(1, 4) + pickedit + esc,
+         {{"pick", "40  D0"}, {"edit", "esc:cancel"}, {"edit", "!40  D0"}}},
+        {"Rooms", editbutton(0, 4) + snap("menu") + esc, {{"menu", "Room data"}, {"menu", "Encounters"}}},
+        {"Rooms Room data", rooms(0) + pickedit + esc, {{"pick", "2014/2192"}, {"edit", "Exit0"}}},
+        {"Rooms Graphical tilesets",
+         rooms(1) + pickedit + esc,
+         {{"pick", "esc:exit"}, {"pick", "!Room data"}, {"edit", "Groups"}}},
+        {"Rooms Structural tilesets", rooms(2) + pickedit + esc, {{"pick", "00 28 50 78 A0"}, {"edit", "Preview as:"}}},
+        {"Rooms Maps", rooms(3) + pickedit + esc, {{"pick", "11264/11264"}, {"edit", "X 00 Y 00"}}},
+        {"Rooms Exits list", rooms(4) + pickedit + esc, {{"pick", "T1/new game"}, {"edit", "Description"}}},
+        {"Rooms NPC pics",
+         rooms(5) + pickedit + esc,
+         {{"pick", "esc:exit"}, {"pick", "!Room data"}, {"edit", "enter:save  esc:cancel"}}},
+        {"Rooms NPC data", rooms(6) + pickedit + esc, {{"pick", "B 3249/3253"}, {"edit", "Flags  n/a"}}},
+        {"Rooms Encounters", rooms(7) + snap("menu") + esc + esc, {{"menu", "Enc. lists"}, {"menu", "Formations"}}},
+        {"Encounters Enc. lists",
+         encounters(0) + pickedit + esc + esc,
+         {{"pick", "Freq.    Sample"}, {"edit", "Overall enc rate"}}},
+        {"Encounters Encounters",
+         encounters(1) + pickedit + esc + esc,
+         {{"pick", "Z:edit  LMB:select"}, {"pick", "!Formations"}, {"edit", "Char 1"}}},
+        {"Encounters Formations",
+         encounters(2) + pickedit + esc + esc,
+         {{"pick", "0~0  2~3  4~6"}, {"edit", "Group 1"}}},
+        {"Meat", editbutton(1, 0) + snap("menu") + esc, {{"menu", "Combinations"}, {"menu", "Calculator"}}},
+        {"Meat Combinations",
+         meat(0) + pickedit + esc,
+         {{"pick", "ABCDEFGHIJKLMNOPQRSTUVWXY1234"}, {"edit", "and becomes"}}},
+        {"Meat Meat levels", meat(1) + pickedit + esc, {{"pick", "Meat level"}, {"edit", "Meat level"}}},
+        {"Meat Outcome lists", meat(2) + pickedit + esc, {{"pick", "Outcome  a"}, {"edit", "Meat level"}}},
+        {"Meat Pic flavours", meat(3) + pickedit + esc, {{"pick", "Offsets   00   08   10   16"}, {"edit", "Offsets"}}},
+        {"Meat Calculator", meat(4) + pickedit + esc, {{"pick", "eats"}, {"edit", "Meat level"}}},
+        {"Mutation", editbutton(1, 1) + snap("menu") + esc, {{"menu", "Mutations"}, {"menu", "Ability list"}}},
+        {"Mutation Mutations",
+         mutation(0) + pickedit + esc,
+         {{"pick", "Learn ability   10"}, {"edit", "Learn ability"}}},
+        {"Mutation Gain values", mutation(1) + pickedit + esc, {{"pick", "Min    Max"}, {"edit", "Min    Max"}}},
+        {"Mutation Ability list",
+         mutation(2) + pickedit + esc,
+         {{"pick", "Most to least likely"}, {"edit", "Cancel        Jump"}}},
+        {"Shops", editbutton(1, 2) + pickedit, {{"pick", "shop  0"}, {"edit", "shop id: 03"}}},
+        {"Sound", editbutton(1, 3) + snap("menu") + esc, {{"menu", "Music"}, {"menu", "Sound FX"}}},
+        {"Sound Music", sound(0) + pickedit + esc, {{"pick", "1C69B  D9"}, {"edit", "music 0a"}}},
+        {"Sound Sound FX", sound(1) + pickedit + esc, {{"pick", "1EC57  C7"}, {"edit", "sound 1a"}}},
+        {"Misc", editbutton(1, 4) + snap("menu") + esc, {{"menu", "Story config"}, {"menu", "Boss fights"}}},
+        {"Misc Story config",
+         misc(0) + pickedit + esc,
+         {{"pick", "new game speech id"}, {"edit", "Cancel                 Jump"}}},
+        {"Misc Fight tweaks", misc(1) + snap("screen") + esc + esc, {{"screen", "saw fix 1"}}},
+        {"Misc Menu cursor",
+         misc(2) + pickedit + esc,
+         {{"pick", "Z:edit  LMB:select"}, {"pick", "!Story config"}, {"edit", "type new value"}}},
+        {"Misc Creator config", misc(3) + pickedit + esc, {{"pick", "Encounter ID"}, {"edit", "Cancel       Jump"}}},
+        {"Misc Walk anim",
+         misc(4) + pickedit + esc,
+         {{"pick", "Page 1: PC walking"}, {"edit", "Cancel"}, {"edit", "!Page 1"}}},
+        {"Misc Boss fights", misc(5) + pickedit + esc, {{"pick", "Fight music"}, {"edit", "Size 1    Size 2"}}},
+        {"Misc More", misc(6) + snap("menu") + esc, {{"menu", "Edit hex"}, {"menu", "reserved"}}},
+        {"Misc Edit hex", miscmore(0) + pickedit + esc, {{"pick", "00000  5A"}, {"edit", "00001  61"}}},
+        {"Misc Checksum", miscmore(1) + snap("screen") + esc + esc, {{"screen", "Checkbytes:"}}},
+        {"Misc Silver values", miscmore(2) + pickedit + esc, {{"pick", "1     32"}, {"edit", "2     55"}}},
         {"Misc reserved 1", miscmore(3) + snap("menu") + esc, {{"menu", "Edit hex"}}, "reserved button"},
         {"Misc reserved 2", miscmore(4) + snap("menu") + esc, {{"menu", "Edit hex"}}, "reserved button"},
         {"Misc reserved 3", miscmore(5) + snap("menu") + esc, {{"menu", "Edit hex"}}, "reserved button"},
-        {"Misc Back", miscmore(6) + snap("menu") + esc, {{"menu", "Story config"}}, ""},
+        {"Misc Back", miscmore(6) + snap("menu") + esc, {{"menu", "Story config"}}},
     };
 }
 
@@ -238,12 +293,11 @@ protected:
     void tour(const std::string& input) {
         qv::g.quitflag = 0;
         platform::clearInput();
-        script(key("Z") + key("Z") +                          // Load ROM, the image
-               key("Down") + key("Z") +                       // Edit ROM
-               input +
-               esc +                                          // the edit menu
+        script(key("Z") + key("Z") +                                                    // Load ROM, the image
+               key("Down") + key("Z") +                                                 // Edit ROM
+               input + esc +                                                            // the edit menu
                key("Down") + key("Z") + key("X") + "type saved.gb\n" + key("Enter") +   // Save ROM
-               click(150, 180));                              // Quit
+               click(150, 180));                                                        // Quit
         qv::mainmenu();
         EXPECT_EQ(platform::pendingInputs(), 0u) << "the input was not all taken";
         EXPECT_EQ(platform::exhaustedCloses(), 0u) << "left only by window closes after the input ran out";
@@ -257,10 +311,10 @@ protected:
             << r.button << ": the route does not come back to the edit menu";
         for (const auto& [name, text] : r.shows) {
             std::vector<std::string> lines = screenlines(shot(prefix + name + ".bmp"));
-            EXPECT_TRUE(screenshows(lines, text)) << r.button << ": the " << name << " shot"
-                                                  << (text[0] == '!' ? " shows \"" + text.substr(1) : " does not show \"" + text)
-                                                  << "\"; it shows:\n"
-                                                  << joined(lines);
+            EXPECT_TRUE(screenshows(lines, text))
+                << r.button << ": the " << name << " shot"
+                << (text[0] == '!' ? " shows \"" + text.substr(1) : " does not show \"" + text) << "\"; it shows:\n"
+                << joined(lines);
         }
         if (!r.console.empty()) {
             EXPECT_TRUE(console(r.console)) << r.button << ": no console line " << r.console;
@@ -289,7 +343,6 @@ TEST_P(TourRoute, OpensAndLeavesWithTheImageUnchanged) {
     checkroute(r, "");
     std::vector<uint8_t> saved = readbytes(images + "saved.gb");
     EXPECT_EQ(diffs(saved, loaded), "") << r.button << ": the saved image differs from the loaded one";
-    EXPECT_FALSE(consolehas("runtime error")) << r.button;
 }
 
 std::string routename(const ::testing::TestParamInfo<Route>& info) {
@@ -317,4 +370,4 @@ TEST_F(Tour, EveryButtonInOneRun) {
 // The full image's layers: where two fixtures give one byte different values.
 TEST_F(Tour, FullImageClashes) { std::printf("%s", clashlines(clashes).c_str()); }
 
-}  // namespace
+}   // namespace
