@@ -12,6 +12,7 @@
 #include "tests/fixtures/markers.h"
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/texts.h"
+#include "tests/textedit/handshot.h"
 #include "tests/textedit/throughmenus.h"
 #include "text/texttables.h"
 
@@ -93,6 +94,9 @@ TEST_F(MarkersThroughMenus, AdvancedMovesMarkersAndEditsBytes) {
     EXPECT_TRUE(showsrow(s, 0, 0xB501, "fight 01"));
     EXPECT_TRUE(showstext(s, " select text marker", 0, 264, g.helplinetextcolour));
     EXPECT_TRUE(showstext(s, " esc:exit  LMB:select  Z:move", 0, 280, g.helplinetextcolour));
+    EXPECT_TRUE(qvtest::showshandin(s, 176, texty(0)));
+    EXPECT_FALSE(qvtest::showshandin(shotof("moving.bmp"), 176, texty(0)));
+    EXPECT_TRUE(qvtest::showshandin(shotof("moving.bmp"), 96, texty(0)));
     // After the pick the editor shows the page again with the new byte.
     s = shotof("picked.bmp");
     EXPECT_TRUE(showstext(s, "A5", 80, texty(0), g.fieldtextcolour));

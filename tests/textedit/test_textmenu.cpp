@@ -54,9 +54,10 @@ TEST_F(TextMenu, DisabledEntriesFollowTheirSwitches) {
         // entry either, so the table screens return at once.
         g.heartbase = 0x4E;
         // Z on every entry that opens no table: the menu stays and only redraws.
-        // Name entry and Status open their screens, which Esc leaves.
-        run("key Down 3\nkey Z\nkey Down\nkey Z\nkey Right\nkey Z\nkey Up\nkey Z\nkey Up\nkey Z\nkey Esc\nkey Up\nkey Z\n"
-            "key Esc\nkey Up\nkey Z\nSHOT\nkey Esc\n");
+        // Name entry and Status open their screens, and Advanced and Item
+        // texts the marker editor, which Esc leaves.
+        run("key Down 3\nkey Z\nkey Down\nkey Z\nkey Right\nkey Z\nkey Up\nkey Z\nkey Esc\nkey Up\nkey Z\nkey Esc\n"
+            "key Up\nkey Z\nkey Esc\nkey Up\nkey Z\nkey Esc\nSHOT\nkey Esc\n");
         platform::GridData s = shot();
         const std::string what = std::to_string(c.usesdte) + std::to_string(c.usessuper) + std::to_string(c.useshvt);
         for (int e = 0; e < 10; ++e) {
@@ -133,9 +134,9 @@ TEST_F(TextMenu, ClickCellsIncludeTheGaps) {
     for (const Case& c : cases) {
         std::string click = "click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n";
         std::remove(shotfile().c_str());
-        // Yes to the question drops the texts and the menu shows again; Esc
-        // leaves an unchanged table.
-        run(click + "SHOT\n" + (c.opens == fightquestion ? "key Z\n" : c.opens != nothing ? "key Esc\n" : "") +
+        // Yes to the question drops the texts and opens the marker editor,
+        // which Esc leaves; Esc leaves an unchanged table.
+        run(click + "SHOT\n" + (c.opens == fightquestion ? "key Z\nkey Esc\n" : c.opens != nothing ? "key Esc\n" : "") +
             "key Esc\n");
         platform::GridData s = shot();
         EXPECT_EQ(showsdialog(s, "Texts overlap!", "Advanced edit?", 92, 88), c.opens == fightquestion)

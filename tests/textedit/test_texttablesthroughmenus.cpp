@@ -214,7 +214,7 @@ TEST_F(TextTablesThroughMenus, FightTextsThatOverlap) {
         std::vector<Shot> shots;
     };
     const Case cases[] = {
-        {"Yes", true, "ASK\nkey Z\nMENU\n", {overlap("ASK"), nodialog("MENU")}},
+        {"Yes", true, "ASK\nkey Z\nkey Esc\nMENU\n", {overlap("ASK"), nodialog("MENU")}},
         {"No, then Enter in the table", true, "ASK\nkey Right\nkey Z\nTABLE\nkey Enter\nREFUSED\nkey Z\nkey Esc\n",
          {overlap("ASK"), nodialog("TABLE"), designated("REFUSED")}},
         {"the window closed at the question", true, "ASK\nclose\n", {overlap("ASK")}},
