@@ -119,6 +119,8 @@ TEST_F(CreatorConfig, TheImageHoldsWhatTheTestsRelyOn) {
     EXPECT_EQ(movelist(13).size(), 8u);
     EXPECT_EQ(encleadmonster(0x05), 40);
     EXPECT_EQ(movelist(40).size(), 1u);
+    EXPECT_EQ(encleadmonster(0x07), 22);
+    EXPECT_EQ(movelist(22).size(), 3u);
 }
 
 TEST_F(CreatorConfig, EachEditWritesOnlyItsBytes) {
@@ -208,6 +210,15 @@ TEST_F(CreatorConfig, TheRowsShowTheSitesAndTheCreatorsMoves) {
     EXPECT_TRUE(showstext(b, "?", 168, 86, g.warningcolour));
     EXPECT_TRUE(plain(b, 192, 78, 263, 95, g.panelcolour));
     expectmoves(b, 40);
+
+    // Encounter 07 is led by character 22, of three moves: the flare names its move 2.
+    run("key Z\nkey Down 3\nkey Z\nkey Z\n" + shotline("c.bmp"));
+    EXPECT_EQ(changed({{0x763, "07"}}), "");
+    const platform::GridData c = shot("c.bmp");
+    EXPECT_TRUE(showscharacter(c, 22, 200, 48));
+    EXPECT_TRUE(showsability(c, moves(22)[2], 200, 86));
+    EXPECT_TRUE(plain(c, 168, 86, 175, 93, g.fieldcolour));
+    expectmoves(c, 22);
 }
 
 TEST_F(CreatorConfig, TheFlareChooser) {
