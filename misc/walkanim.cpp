@@ -3,6 +3,7 @@
 // working copy at once.
 #include "misc/walkanim.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/dialogs.h"
@@ -156,10 +157,11 @@ int editwalkanim() {
                 case VK_TAB: a = picture; break;
                 case 'X': a = prevpage; break;
                 case 'C': a = nextpage; break;
-                case VK_UP: s.row -= s.row > 0; break;
-                case VK_DOWN: s.row += s.row < 7; break;
-                case VK_LEFT: s.column -= s.column > 0; break;
-                case VK_RIGHT: s.column += s.column < 4; break;
+                // The hand moves within the grid, without wrapping.
+                case VK_UP: s.row = std::max(s.row - 1, 0); break;
+                case VK_DOWN: s.row = std::min(s.row + 1, walkrowcount - 1); break;
+                case VK_LEFT: s.column = std::max(s.column - 1, 0); break;
+                case VK_RIGHT: s.column = std::min(s.column + 1, 4); break;
                 case 'Z':
                 case VK_RETURN: a = edit; break;
                 default: break;
