@@ -367,7 +367,19 @@ TEST_F(Tour, EveryButtonInOneRun) {
     EXPECT_EQ(diffs(readbytes(images + "saved.gb"), loaded), "");
 }
 
-// The full image's layers: where two fixtures give one byte different values.
-TEST_F(Tour, FullImageClashes) { std::printf("%s", clashlines(clashes).c_str()); }
+// The full image's layers: the only bytes two fixtures give different values
+// are each character's small-picture/meat-level byte (spidmlpos) and large
+// picture id (lpidpos), which the characters fixture and the meat fixture
+// both fill; the characters' values are kept.
+TEST_F(Tour, FullImageKeepsTheCharactersTables) {
+    const long first[2] = {qv::g.spidmlpos, qv::g.lpidpos};
+    for (const LayerClash& c : clashes) {
+        EXPECT_EQ(c.kept + "/" + c.dropped, "characters/meat") << clashlines({c});
+        bool inside = false;
+        for (long f : first) inside |= c.first >= f && c.last <= f + qv::g.charmax;
+        EXPECT_TRUE(inside) << clashlines({c});
+    }
+    EXPECT_FALSE(clashes.empty());
+}
 
 }   // namespace
