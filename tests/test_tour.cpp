@@ -257,6 +257,31 @@ std::vector<Route> routes() {
     };
 }
 
+// The screens this round added, row by row: Z on each row opens what the row
+// opens (a picker, a name entry, a value entry), Esc leaves it unchosen, Down
+// goes on; then the screen and its menu are left.
+std::vector<Route> rowroutes() {
+    auto everyrow = [](int rows) {
+        std::string out;
+        for (int i = 0; i < rows; ++i) out += z + snap("row" + std::to_string(i)) + esc + key("Down");
+        return out;
+    };
+    const std::string leave = esc + esc;
+    return {
+        {"Text Dual tiles", editbutton(0, 3) + textbutton(0, 3) + everyrow(12) + leave, {{"row11", "esc:cancel"}}},
+        {"Text Superscript", editbutton(0, 3) + textbutton(0, 4) + everyrow(12) + leave, {{"row11", "esc:cancel"}}},
+        {"Text Heart tiles", editbutton(0, 3) + textbutton(1, 4) + everyrow(14) + leave, {{"row13", "esc:cancel"}}},
+        {"Text Status", editbutton(0, 3) + textbutton(1, 1) + everyrow(8) + leave, {{"row7", "select text from grid"}}},
+        {"Text Name entry", editbutton(0, 3) + textbutton(1, 2) + everyrow(6) + leave, {{"row5", "esc:cancel"}}},
+        {"Text Advanced", editbutton(0, 3) + textbutton(1, 3) + everyrow(12) + leave, {{"row11", "esc:cancel"}}},
+        {"Text Item texts", editbutton(0, 3) + textbutton(1, 0) + everyrow(12) + leave, {{"row11", "esc:cancel"}}},
+        {"Misc Menu cursor", misc(2) + everyrow(3) + leave, {{"row2", "type new value"}}},
+        {"Misc Creator config", misc(3) + everyrow(12) + leave, {{"row0", "Cancel       Jump"}}},
+        {"Misc Walk anim", misc(4) + everyrow(10) + leave, {{"row9", "esc:cancel"}}},
+        {"Misc Boss fights", misc(5) + everyrow(10) + leave, {{"row9", "Cancel"}}},
+    };
+}
+
 // ---------------------------------------------------------------- the tour
 
 class Tour : public ScreenTest {
@@ -352,6 +377,7 @@ std::string routename(const ::testing::TestParamInfo<Route>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButton, TourRoute, ::testing::ValuesIn(routes()), routename);
+INSTANTIATE_TEST_SUITE_P(EveryRow, TourRoute, ::testing::ValuesIn(rowroutes()), routename);
 
 // Every route one after another in one run of the program, and one Save at the end.
 TEST_F(Tour, EveryButtonInOneRun) {
