@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "tests/fixtures/fullimage.h"
 #include "tests/fixtures/screen.h"
+#include "tests/fixtures/texts.h"
 #include "tests/harness.h"
 #include "wiring.h"
 
@@ -345,6 +346,18 @@ protected:
             EXPECT_TRUE(console(r.console)) << r.button << ": no console line " << r.console;
         }
     }
+    // One route from the main menu and back, with its checks and the saved image's.
+    void runroute(const Route& r) {
+        try {
+            tour(routeinput(r, ""));
+        } catch (const InputExhausted&) {
+            ADD_FAILURE() << r.button << ": still waiting when the input ran out";
+        }
+        if (std::getenv("QV_TOURDUMP")) dumpshots(r, "");
+        checkroute(r, "");
+        EXPECT_EQ(diffs(readbytes(images + "saved.gb"), loaded), "")
+            << r.button << ": the saved image differs from the loaded one";
+    }
     void dumpshots(const Route& r, const std::string& prefix) {
         for (size_t i = 0; i < r.input.size(); i = r.input.find('\n', i) + 1)
             if (r.input[i] == '@') {
@@ -357,17 +370,34 @@ protected:
 
 class TourRoute : public Tour, public ::testing::WithParamInterface<Route> {};
 
-TEST_P(TourRoute, OpensAndLeavesWithTheImageUnchanged) {
-    const Route& r = GetParam();
-    try {
-        tour(routeinput(r, ""));
-    } catch (const InputExhausted&) {
-        ADD_FAILURE() << r.button << ": still waiting when the input ran out";
+TEST_P(TourRoute, OpensAndLeavesWithTheImageUnchanged) { runroute(GetParam()); }
+
+// With fight texts that share bytes the Fight texts button asks "Texts
+// overlap!" first: Yes opens the marker editor over the fight-text area, No
+// the table editor.
+class OverlappingFightTexts : public Tour {
+protected:
+    const std::string fight = editbutton(0, 3) + textbutton(0, 1);
+    void SetUp() override {
+        Tour::SetUp();
+        TestImage img;
+        img.bytes = loaded;
+        putsharedfighttexts(img);
+        img.save(images + "game.gb");
+        loaded = img.bytes;
     }
-    if (std::getenv("QV_TOURDUMP")) dumpshots(r, "");
-    checkroute(r, "");
-    std::vector<uint8_t> saved = readbytes(images + "saved.gb");
-    EXPECT_EQ(diffs(saved, loaded), "") << r.button << ": the saved image differs from the loaded one";
+};
+
+TEST_F(OverlappingFightTexts, YesOpensTheMarkerEditor) {
+    runroute({"Fight texts, Yes",
+              fight + snap("ask") + z + snap("markers") + esc + esc,
+              {{"ask", "Texts overlap!"}, {"ask", "Advanced edit?"}, {"markers", "0B500"}, {"markers", "fight 00"}}});
+}
+
+TEST_F(OverlappingFightTexts, NoOpensTheTable) {
+    runroute({"Fight texts, No",
+              fight + snap("ask") + esc + snap("table") + esc + esc,
+              {{"ask", "Texts overlap!"}, {"table", "Save      Cancel"}}});
 }
 
 std::string routename(const ::testing::TestParamInfo<Route>& info) {
