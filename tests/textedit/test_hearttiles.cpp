@@ -9,6 +9,7 @@
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/runetables.h"
 #include "tests/fixtures/screen.h"
+#include "tests/textedit/runescreen.h"
 #include "tests/textedit/runethroughmenus.h"
 #include "textedit/hearttiles.h"
 
@@ -145,15 +146,8 @@ TEST_F(HeartTiles, EmptyRowsBelowAShortListDoNothing) {
 }
 
 // The screen by itself: its picture, the hand, and its end.
-class HeartScreen : public qvtest::ScreenTest {
+class HeartScreen : public qvtest::RuneScreenTest {
 protected:
-    TestImage img;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(qvtest::readruneformat(dir));
-        img = qvtest::runetablesimage();
-        loadimage(img);
-    }
     void run(const std::string& keys) {
         runscreen(keys, [] {
             editheartiles();

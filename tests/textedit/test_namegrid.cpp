@@ -12,11 +12,9 @@
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/nametables.h"
 #include "tests/fixtures/screen.h"
-#include "tests/fixtures/shotmarks.h"
 #include "tests/textedit/handshot.h"
-#include "tests/textedit/throughmenus.h"
+#include "tests/textedit/namethroughmenus.h"
 #include "text/gametext.h"
-#include "textedit/textmenu.h"
 
 namespace {
 
@@ -33,24 +31,13 @@ std::string pick(int code) {
     return "click " + std::to_string(16 + 16 * (code & 15) + 4) + " " + std::to_string(8 + 16 * (code >> 4) + 4) + "\n";
 }
 
-class NameGrid : public qvtest::ThroughMenusTest {
+class NameGrid : public qvtest::NameThroughMenus {
 protected:
-    qvtest::TestImage img;
-    void SetUp() override {
-        ThroughMenusTest::SetUp();
-        configure(qvtest::nametablesformat);
-        img = qvtest::nametablesimage();
-    }
     // The grid's keys and clicks after opening it from the text menu; the
     // grid itself is left by the keys given.
     // The text menu is left by Esc after them, unless the window closed.
-    void edit(std::string keys, bool closed = false) {
-        loadimage(img);
-        qvtest::placeshot(keys, "SHOT", dir.file("grid.bmp"));
-        runscreen(nameentry + keys + (closed ? "" : "key Esc\n"), [] {
-            textmenu();
-            return 0;
-        });
+    void edit(const std::string& keys, bool closed = false) {
+        open(nameentry, keys, closed, {{"SHOT", "grid.bmp"}});
     }
     platform::GridData gridshot() const { return qvtest::readshot(dir.file("grid.bmp")); }
     // The image with grid byte index changed to code.

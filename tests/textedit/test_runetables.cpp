@@ -11,6 +11,7 @@
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/runetables.h"
 #include "tests/fixtures/screen.h"
+#include "tests/textedit/runescreen.h"
 #include "tests/textedit/runethroughmenus.h"
 #include "textedit/runetables.h"
 
@@ -293,15 +294,8 @@ TEST_F(RuneTables, EmptyRowsBelowAShortListDoNothing) {
 }
 
 // The screen by itself: its picture, the hand, and what it hands back.
-class RuneScreen : public qvtest::ScreenTest {
+class RuneScreen : public qvtest::RuneScreenTest {
 protected:
-    TestImage img;
-    void SetUp() override {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(qvtest::readruneformat(dir));
-        img = qvtest::runetablesimage();
-        loadimage(img);
-    }
     // The 8 x 8 block at (x, y) of the display is text tile t from the glyph cache.
     bool showstile(int t, int x, int y) const {
         return qvtest::sameblock(g.displaygrid, x, y, g.glyphcachegrid, 8 * (t % 16), 8 * (t / 16));

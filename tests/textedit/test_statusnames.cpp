@@ -13,12 +13,10 @@
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/nametables.h"
 #include "tests/fixtures/screen.h"
-#include "tests/fixtures/shotmarks.h"
 #include "tests/fixtures/texts.h"
 #include "tests/textedit/handshot.h"
-#include "tests/textedit/throughmenus.h"
+#include "tests/textedit/namethroughmenus.h"
 #include "text/gametext.h"
-#include "textedit/textmenu.h"
 
 namespace {
 
@@ -36,25 +34,13 @@ std::string namebytes(const std::string& text) {
     return b + std::string(8 - text.size(), char(g.space));
 }
 
-class StatusNames : public qvtest::ThroughMenusTest {
+class StatusNames : public qvtest::NameThroughMenus {
 protected:
-    qvtest::TestImage img;
-    void SetUp() override {
-        ThroughMenusTest::SetUp();
-        configure(qvtest::nametablesformat);
-        img = qvtest::nametablesimage();
-    }
     // The screen's keys and clicks after opening it from the text menu; the
     // screen itself is left by the keys given, the text menu by Esc unless
     // the window closed.
-    void edit(std::string keys, bool closed = false) {
-        loadimage(img);
-        qvtest::placeshot(keys, "SHOT", dir.file("status.bmp"));
-        qvtest::placeshot(keys, "AFTER", dir.file("after.bmp"));
-        runscreen(statusentry + keys + (closed ? "" : "key Esc\n"), [] {
-            textmenu();
-            return 0;
-        });
+    void edit(const std::string& keys, bool closed = false) {
+        open(statusentry, keys, closed, {{"SHOT", "status.bmp"}, {"AFTER", "after.bmp"}});
     }
     platform::GridData statusshot() const { return qvtest::readshot(dir.file("status.bmp")); }
     platform::GridData aftershot() const { return qvtest::readshot(dir.file("after.bmp")); }
