@@ -4,6 +4,7 @@
 // cache, and one pass to the window.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchhex.h"
 #include "bench/benchsetup.h"
 
 #include <string>
@@ -18,17 +19,12 @@ namespace {
 
 using namespace qv;
 
-void put(std::vector<char>& bytes, long at, const std::string& hex) {
-    Pattern p = pattern(hex);
-    for (size_t i = 0; i < p.size(); ++i) bytes[size_t(at) + i] = char(p[i]);
-}
-
 void creatorconfigRedraw(benchmark::State& state) {
     qvbench::openscreen(2);   // the built-in offsets for the bytes below
     std::vector<char> bytes = qvbench::patternbytes();
-    put(bytes, 0x760, "F0 BD FE 04 20 0A");
-    put(bytes, 0x770, "7E FE 07 38 05");
-    put(bytes, 0x780, "3E 10");
+    qvbench::puthex(bytes, 0x760, "F0 BD FE 04 20 0A");
+    qvbench::puthex(bytes, 0x770, "7E FE 07 38 05");
+    qvbench::puthex(bytes, 0x780, "3E 10");
     // Character 0 leads: eight moves in its list, at the start of the move space.
     const long record = g.cdatapos;
     bytes[size_t(record)] = char(7 << 3);

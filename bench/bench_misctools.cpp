@@ -3,6 +3,7 @@
 // page on the canvas and one pass to the window.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchhex.h"
 #include "bench/benchsetup.h"
 
 #include <string>
@@ -18,11 +19,6 @@ namespace {
 
 using namespace qv;
 
-void put(std::vector<char>& bytes, long at, const std::string& hex) {
-    Pattern p = pattern(hex);
-    for (size_t i = 0; i < p.size(); ++i) bytes[size_t(at) + i] = char(p[i]);
-}
-
 // A working copy with the first page of both screens recognised: Story
 // config's sites in bank 0, Fight tweaks' at their built-in offsets.
 void openimage() {
@@ -35,22 +31,23 @@ void openimage() {
     g.mcking1set = 0x240;
     g.mcking2set = 0x250;
     g.mcking3set = 0x260;
-    put(bytes, 0x200, "1E 12 01 00 00 CD");
-    put(bytes, 0x210, "11 00 03 CD");
-    put(bytes, 0x220, "FA 34 12 FE 05 C2");
-    put(bytes, 0x230, "FE 1A C2");
-    for (long at : {0x240L, 0x250L, 0x260L}) put(bytes, at, "3E 21 EA 10 C0 3E 01 EA");
-    put(bytes, g.mcsawfix1 - 2, "78 91 30 05");
-    put(bytes, g.mcsawfix2, "F0 B0 2E 07 FF 47 CD 11 41 90 30 01 97 4F CD 22 42 B9 DA 33 43 CD 44 44 CD 55 45");
-    put(bytes, g.mcsawfix3, "CD F8 40 CB 76");
-    put(bytes, g.mcexplfix1, "21 1F D0");
-    put(bytes, g.mcexplfix2, "B9 20");
+    qvbench::puthex(bytes, 0x200, "1E 12 01 00 00 CD");
+    qvbench::puthex(bytes, 0x210, "11 00 03 CD");
+    qvbench::puthex(bytes, 0x220, "FA 34 12 FE 05 C2");
+    qvbench::puthex(bytes, 0x230, "FE 1A C2");
+    for (long at : {0x240L, 0x250L, 0x260L}) qvbench::puthex(bytes, at, "3E 21 EA 10 C0 3E 01 EA");
+    qvbench::puthex(bytes, g.mcsawfix1 - 2, "78 91 30 05");
+    qvbench::puthex(bytes, g.mcsawfix2,
+                    "F0 B0 2E 07 FF 47 CD 11 41 90 30 01 97 4F CD 22 42 B9 DA 33 43 CD 44 44 CD 55 45");
+    qvbench::puthex(bytes, g.mcsawfix3, "CD F8 40 CB 76");
+    qvbench::puthex(bytes, g.mcexplfix1, "21 1F D0");
+    qvbench::puthex(bytes, g.mcexplfix2, "B9 20");
     g.mcconffix1 = 0x19200;
     g.mcconffix2 = 0x19204;
     g.mcconffix3 = 0x19208;
-    put(bytes, 0x19200, "E6 03 xx xx FE 02 xx xx FE 01");
-    put(bytes, g.mcstrblfix, "20 02 CB 3F");
-    put(bytes, g.mcsmdeffix, "E5 78 CD 12 34");
+    qvbench::puthex(bytes, 0x19200, "E6 03 xx xx FE 02 xx xx FE 01");
+    qvbench::puthex(bytes, g.mcstrblfix, "20 02 CB 3F");
+    qvbench::puthex(bytes, g.mcsmdeffix, "E5 78 CD 12 34");
     qvbench::useworkingcopy(bytes, "qv_bench_misctools.tmp");
 }
 

@@ -15,6 +15,7 @@
 #include "frame/workingcopy.h"
 #include "graphics/largepics.h"
 #include "misc/bosscode.h"
+#include "misc/codescreen.h"
 
 namespace qv {
 
@@ -129,7 +130,7 @@ int bossfights() {
     RomBytes bytes;
     BossCode code = readbosscode(bytes, k);
     if (!code.recognised) {
-        showok(" Unrecognised ", " code in ROM  ", 88, 92, 2);
+        showunrecognisedcode();
         return 1;
     }
     int column = 0, row = 0;

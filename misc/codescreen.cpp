@@ -138,7 +138,7 @@ void edit(const CodeScreen& s, CodeBytes& b, int page, int row, int field) {
     if (field == 2 && !twofields(it.kind)) return;
     Detected d = detectitem(*s.items, item, b);
     if (!d.recognised) {
-        showok(" Unrecognised ", " code in ROM  ", 88, 92, 2);
+        showunrecognisedcode();
         return;
     }
     int value = 0;
@@ -147,6 +147,8 @@ void edit(const CodeScreen& s, CodeBytes& b, int page, int row, int field) {
 }
 
 }  // namespace
+
+void showunrecognisedcode() { showok(" Unrecognised ", " code in ROM  ", 88, 92, 2); }
 
 int codefieldwidth(CodeKind kind) {
     if (kind == CodeKind::decimal) return 40;

@@ -28,4 +28,8 @@ void drawcodepage(const CodeScreen& s, const CodeBytes& b, int page);
 // Runs the screen until it is left: 0.
 int runcodescreen(const CodeScreen& s, CodeBytes& b);
 
+// The notice of every code-site screen for a site whose code is not the one
+// it knows: nothing is read or written there.
+void showunrecognisedcode();
+
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "misc/codescreen.h"
 #include "misc/flarechooser.h"
 #include "tables/encchooser.h"
 #include "tables/encounters.h"
@@ -26,8 +27,6 @@ constexpr int lastrow = 10;   // 0 encounter, 1 rounds, 2 flare, 3..10 threshold
 
 int rowy(int row) { return 48 + 19 * row; }
 int thresholdy(int i) { return rowy(3 + i); }
-
-void unrecognised() { showok(" Unrecognised ", " code in ROM  ", 88, 92, 2); }
 
 void drawfield(int x1, int y1, int x2, int y2, bool recognised, const std::string& text, int tx, int ty) {
     fillbox(g.canvasgrid, x1, y1, x2, y2, recognised ? g.fieldcolour : g.nafieldcolour);
@@ -86,7 +85,7 @@ bool readcreator(CreatorView& v, const CodeBytes& b) {
         int lead = encleadmonster(v.enc.value);
         v.creator = lead < 0 ? 0 : lead;
     } else {
-        unrecognised();
+        showunrecognisedcode();
         int sel = 0;
         if (pickcharacter(sel, 0, 0) != 0) return false;
         v.creator = sel;
@@ -98,7 +97,7 @@ bool readcreator(CreatorView& v, const CodeBytes& b) {
 // Row 0: another encounter chosen; true when it was written.
 bool editencounter(const CreatorView& v, CodeBytes& b) {
     if (!v.enc.recognised) {
-        unrecognised();
+        showunrecognisedcode();
         return false;
     }
     int encid = v.enc.value;
@@ -108,7 +107,7 @@ bool editencounter(const CreatorView& v, CodeBytes& b) {
 
 void editrounds(const CreatorView& v, CodeBytes& b) {
     if (!v.rounds.recognised) {
-        unrecognised();
+        showunrecognisedcode();
         return;
     }
     int rounds = 0;
@@ -117,7 +116,7 @@ void editrounds(const CreatorView& v, CodeBytes& b) {
 
 void editflare(const CreatorView& v, CodeBytes& b) {
     if (!v.flare.recognised) {
-        unrecognised();
+        showunrecognisedcode();
         return;
     }
     int n = v.flare.value;
@@ -126,7 +125,7 @@ void editflare(const CreatorView& v, CodeBytes& b) {
 
 void editthreshold(const CreatorView& v, CodeBytes& b, int i) {
     if (!v.hpinside) {
-        unrecognised();
+        showunrecognisedcode();
         return;
     }
     int y = thresholdy(i), value = 0;

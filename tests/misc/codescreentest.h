@@ -8,42 +8,25 @@
 #include <utility>
 #include <vector>
 
-#include "misc/miscmenu.h"
 #include "tests/fixtures/codesites.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
+#include "tests/misc/coderunstest.h"
 #include "wiring.h"
 
 namespace qvtest {
 
-class CodeScreenTest : public ScreenTest {
+class CodeScreenTest : public CodeRunsTest {
 protected:
     // entry: the misc menu's keys to the screen.
     explicit CodeScreenTest(std::string entry) : entry(std::move(entry)) {}
     void SetUp() override {
         ScreenTest::SetUp();
-        qv::wirescreens();
-        ASSERT_TRUE(readcodesiteformat(dir));
-        img = codesiteimage();
+        setupimage(readcodesiteformat, codesiteimage);
     }
     // Misc -> the screen, the input there, then out of both.
-    void run(const std::string& input, const TestImage& image) {
-        loadimage(image);
-        runscreen(entry + input + "key Esc\nkey Esc\n", [] { return qv::miscmenu(); });
-    }
+    void run(const std::string& input, const TestImage& image) { runfrommisc(entry, input, image); }
     void run(const std::string& input) { run(input, img); }
-    TestImage with(const TestImage& base, const std::vector<CodeRun>& runs) const {
-        TestImage t = base;
-        for (const CodeRun& r : runs) puthex(t, r.offset, r.bytes);
-        return t;
-    }
-    // The working copy is the image with exactly the runs written.
-    std::string changed(const std::vector<CodeRun>& runs, const TestImage& base) const {
-        return diffs(workingcopy(), with(base, runs).bytes);
-    }
-    std::string changed(const std::vector<CodeRun>& runs) const { return changed(runs, img); }
-
-    TestImage img;
 
 private:
     std::string entry;

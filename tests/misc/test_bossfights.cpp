@@ -12,6 +12,7 @@
 #include "tests/fixtures/codesites.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
+#include "tests/misc/coderunstest.h"
 #include "wiring.h"
 
 namespace {
@@ -22,34 +23,17 @@ using namespace qvtest;
 // Edit menu: Misc (column 1, row 4); misc menu: Boss fights (row 5).
 const char* const bossentry = "key Down 5\nkey Right\nkey Z\nkey Down 5\nkey Z\n";
 
-class BossFights : public ScreenTest {
+class BossFights : public CodeRunsTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        wirescreens();
-        ASSERT_TRUE(readbossfightsformat(dir));
-        img = bossfightsimage();
+        setupimage(readbossfightsformat, bossfightsimage);
     }
     // Into the screen, the input, then Esc out of the screen, the misc menu
     // and the edit menu.
-    void run(const std::string& input, const TestImage& image) {
-        loadimage(image);
-        EXPECT_EQ(runscreen(bossentry + input + "key Esc\nkey Esc\nkey Esc\n", [] { return editmenu(); }), 0);
-    }
+    void run(const std::string& input, const TestImage& image) { runfromedit(bossentry, input, image); }
     void run(const std::string& input) { run(input, img); }
-    TestImage with(const TestImage& base, const std::vector<CodeRun>& runs) const {
-        TestImage t = base;
-        for (const CodeRun& r : runs) puthex(t, r.offset, r.bytes);
-        return t;
-    }
-    // The working copy is the image with exactly the runs written.
-    std::string changed(const std::vector<CodeRun>& runs, const TestImage& base) const {
-        return diffs(workingcopy(), with(base, runs).bytes);
-    }
-    std::string changed(const std::vector<CodeRun>& runs) const { return changed(runs, img); }
     long music(int v) const { return g.fightmusic + v; }
-
-    TestImage img;
 };
 
 TEST_F(BossFights, EachEditWritesItsByte) {

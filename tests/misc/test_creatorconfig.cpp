@@ -17,6 +17,7 @@
 #include "tests/fixtures/names.h"
 #include "tests/fixtures/screen.h"
 #include "tests/harness.h"
+#include "tests/misc/coderunstest.h"
 #include "wiring.h"
 
 namespace {
@@ -26,30 +27,15 @@ using namespace qvtest;
 
 int thresholdy(int i) { return 105 + 19 * i; }
 
-class CreatorConfig : public ScreenTest {
+class CreatorConfig : public CodeRunsTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        wirescreens();
-        ASSERT_TRUE(readcreatorformat(dir));
-        img = creatorimage();
+        setupimage(readcreatorformat, creatorimage);
     }
     // Misc -> Creator config, the input there, then out of both.
-    void run(const std::string& input, const TestImage& image) {
-        loadimage(image);
-        runscreen("key Down 3\nkey Z\n" + input + "key Esc\nkey Esc\n", [] { return miscmenu(); });
-    }
+    void run(const std::string& input, const TestImage& image) { runfrommisc("key Down 3\nkey Z\n", input, image); }
     void run(const std::string& input) { run(input, img); }
-    TestImage with(const TestImage& base, const std::vector<CodeRun>& runs) const {
-        TestImage t = base;
-        for (const CodeRun& r : runs) puthex(t, r.offset, r.bytes);
-        return t;
-    }
-    // The working copy is the image with exactly the runs written.
-    std::string changed(const std::vector<CodeRun>& runs, const TestImage& base) const {
-        return diffs(workingcopy(), with(base, runs).bytes);
-    }
-    std::string changed(const std::vector<CodeRun>& runs) const { return changed(runs, img); }
 
     // A name's bytes at (x, y) of a shot, each as the glyph cache holds it.
     static bool showsbytes(const platform::GridData& s, const std::string& name, int x, int y) {
@@ -106,8 +92,6 @@ protected:
         }
         return found;
     }
-
-    TestImage img;
 };
 
 const long hp = 0x1BF50;   // the built-in creahpvals

@@ -17,6 +17,7 @@
 #include "tests/fixtures/screen.h"
 #include "tests/fixtures/texts.h"
 #include "tests/harness.h"
+#include "tests/misc/coderunstest.h"
 #include "wiring.h"
 
 namespace {
@@ -27,30 +28,19 @@ using namespace qvtest;
 // Edit menu: Misc (column 1, row 4); misc menu: Menu cursor (row 2).
 const char* const cursorentry = "key Down 5\nkey Right\nkey Z\nkey Down 2\nkey Z\n";
 
-class MenuCursor : public ScreenTest {
+class MenuCursor : public CodeRunsTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        wirescreens();
-        ASSERT_TRUE(readmenucursorformat(dir));
-        img = menucursorimage();
+        setupimage(readmenucursorformat, menucursorimage);
     }
     void TearDown() override {
         if (scratch) platform::destroyGrid(scratch);
         ScreenTest::TearDown();
     }
     // Into the editor, the input, then Esc out of it, the misc menu and the edit menu.
-    void run(const std::string& input, const TestImage& image) {
-        loadimage(image);
-        EXPECT_EQ(runscreen(cursorentry + input + "key Esc\nkey Esc\nkey Esc\n", [] { return editmenu(); }), 0);
-    }
+    void run(const std::string& input, const TestImage& image) { runfromedit(cursorentry, input, image); }
     void run(const std::string& input) { run(input, img); }
-    std::string changed(const std::vector<CodeRun>& runs, const TestImage& base) const {
-        TestImage t = base;
-        for (const CodeRun& r : runs) puthex(t, r.offset, r.bytes);
-        return diffs(workingcopy(), t.bytes);
-    }
-    std::string changed(const std::vector<CodeRun>& runs) const { return changed(runs, img); }
     TestImage withposition(int row, int value) const {
         TestImage t = img;
         t.put(cursorspecs + 3 + row, value);
@@ -86,7 +76,6 @@ protected:
         return true;
     }
 
-    TestImage img;
     int scratch = 0;
     static constexpr int unused = 211;
 };

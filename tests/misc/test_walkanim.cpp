@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "frame/config.h"
 #include "frame/values.h"
 #include "misc/miscmenu.h"
 #include "misc/walkanim.h"
+#include "tests/fixtures/formatfile.h"
 #include "tests/fixtures/image.h"
 #include "tests/fixtures/pictures.h"
 #include "tests/fixtures/screen.h"
@@ -328,9 +328,7 @@ TEST_F(WalkAnimNoVehicleSite, VehiclePictureIsZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.site);
-        writefile(dir.file("fconfig.txt"), std::string("formatfile=w.txt\n"));
-        writefile(dir.file("w.txt"), std::string("walktiles=0x900\n") + c.key);
-        ASSERT_EQ(readconfig(), 0);
+        ASSERT_EQ(readformatfile(dir, "w.txt", std::string("walktiles=0x900\n") + c.key), 0);
         ASSERT_EQ(g.mcvehicpic, c.site);
         wirescreens();
         TestImage img = walktilesimage();
@@ -388,9 +386,7 @@ TEST_F(WalkAnimAtTheEnd, RecordsPastTheEndAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + c.input);
         platform::clearConsoleLines();
-        writefile(dir.file("fconfig.txt"), std::string("formatfile=w.txt\n"));
-        writefile(dir.file("w.txt"), std::string(c.key));
-        ASSERT_EQ(readconfig(), 0);
+        ASSERT_EQ(readformatfile(dir, "w.txt", std::string(c.key)), 0);
         wirescreens();
         TestImage img = walktilesimage();
         img.put(0x1FFFC, 0x0B);
