@@ -1,5 +1,6 @@
 #include "misc/codesites.h"
 
+#include "frame/packer.h"
 #include "frame/workingcopy.h"
 
 namespace qv {
@@ -68,7 +69,7 @@ CodeSite codesite(long key, int distance, std::string_view text, int check) {
 }
 
 std::string bankedoperand(long offset) {
-    return {char(offset & 0xFF), char(((offset >> 8) & 0x3F) | 0x40)};
+    return {char(bankedlow(offset)), char(bankedhigh(offset))};
 }
 
 std::string plainoperand(long offset) { return {char(offset & 0xFF), char((offset >> 8) & 0xFF)}; }
@@ -80,7 +81,7 @@ std::string instruction(int opcode, const std::string& operand) {
 }
 
 Pattern bankedpattern(long offset) {
-    return {int(offset & 0xFF), int(((offset >> 8) & 0x3F) | 0x40)};
+    return {bankedlow(offset), bankedhigh(offset)};
 }
 
 }  // namespace qv

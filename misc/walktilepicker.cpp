@@ -6,6 +6,7 @@
 #include "frame/input.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
+#include "graphics/tiles.h"
 #include "misc/walktiles.h"
 
 namespace qv {
@@ -18,8 +19,8 @@ void drawwalktile(int grid, int pic, int t, int x, int y, bool mirrored) {
         lo[r] = static_cast<unsigned char>(bytes[size_t(2 * r)]);
         hi[r] = static_cast<unsigned char>(bytes[size_t(2 * r + 1)]);
         if (mirrored) {
-            lo[r] = reversebits(lo[r]);
-            hi[r] = reversebits(hi[r]);
+            lo[r] = bitreverse(lo[r]);
+            hi[r] = bitreverse(hi[r]);
         }
     }
     drawqtile(grid, lo, hi, x, y, g.spritecolours);

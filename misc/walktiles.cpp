@@ -37,13 +37,6 @@ int walkmirrormode(int page, const std::string& record) {
 
 int walkrevtoggle(int flags) { return (flags & 0x20) ? 0x00 : 0x20; }
 
-int reversebits(int b) {
-    int r = 0;
-    for (int i = 0; i < 8; ++i)
-        if (b & (1 << i)) r |= 0x80 >> i;
-    return r;
-}
-
 long walktileoffset(long spicstart, int pic, int t) { return spicstart + 256L * pic + 16L * t; }
 
 // ADD A,n adds in the 8-bit register, so 0xFF wraps to picture 0 as in the game.

@@ -34,9 +34,6 @@ bool walkmirrored(int page, const std::string& record, int column);
 int walkmirrormode(int page, const std::string& record);
 // The Rev toggle: 0x20 when bit 5 is clear, else 0x00 (no other bit kept).
 int walkrevtoggle(int flags);
-// A byte with its bits in reverse order (bit i becomes bit 7 - i): one row of
-// a tile mirrored left to right.
-int reversebits(int b);
 // The file offset of tile index t of small picture pic.
 long walktileoffset(long spicstart, int pic, int t);
 // The vehicle preview picture from the two bytes at the vehicle-picture

@@ -1,5 +1,6 @@
 #include "textedit/markertables.h"
 
+#include "frame/packer.h"
 #include "frame/textformat.h"
 #include "frame/values.h"
 #include "frame/workingcopy.h"
@@ -114,7 +115,7 @@ PointerWrite pointerwrite(const Marker& m, int offset) {
     PointerWrite w;
     w.position = markerpointer(m);
     w.low = offset & 0xFF;
-    w.high = m.kind == itemmarker ? (offset >> 8) & 0xFF : ((offset >> 8) & 0x3F) | 0x40;
+    w.high = m.kind == itemmarker ? (offset >> 8) & 0xFF : bankedhigh(offset);
     return w;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "graphics/tiles.h"
 #include "misc/walktiles.h"
 
 namespace {
@@ -87,8 +88,8 @@ TEST(WalkTiles, BitReversal) {
     };
     const Case cases[] = {{0x00, 0x00}, {0x01, 0x80}, {0x80, 0x01}, {0xF0, 0x0F}, {0x12, 0x48}, {0xA5, 0xA5}, {0xFF, 0xFF}};
     for (const Case& c : cases) {
-        EXPECT_EQ(reversebits(c.from), c.to) << c.from;
-        EXPECT_EQ(reversebits(c.to), c.from) << c.to;
+        EXPECT_EQ(bitreverse(c.from), c.to) << c.from;
+        EXPECT_EQ(bitreverse(c.to), c.from) << c.to;
     }
 }
 
